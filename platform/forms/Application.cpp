@@ -1,0 +1,133 @@
+#include "platform/forms/Application.h"
+
+#include <algorithm>
+
+#include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Exceptions.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Shape.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menus.h"
+#include "platform/graphics/Bmp.h"
+#include "platform/resources/Resources.h"
+
+TApplication* Application = nullptr;
+
+const TClassInfo& TApplication::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TApplication>("TApplication", &TComponent::StaticClass()).Build();
+  return info;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {
+  if (const auto icon = FindResource("MAINICON", kIconResource)) {
+    TBmpImage image = DecodeBmp(*icon);
+    if (image.Width == image.Height) {
+      iconSize_ = image.Width;
+      iconPixels_ = std::move(image.Pixels);
+    }
+  }
+}
+
+TApplication::~TApplication() {
+  MarkDestroying();
+  DestroyComponents();
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::ProcessMessages() {
+  THostEvent e;
+  while (Host().PollEvent(e)) Dispatch(e);
+  Idle();
+}
+
+void TApplication::HandleMessage() {
+  THostEvent e;
+  if (!Host().PollEvent(e)) {
+    // Painting has the lowest priority: it waits until no input is pending.
+    Idle();
+    if (!Host().WaitEvent(e, -1)) return;
+  }
+  Dispatch(e);
+}
+
+void TApplication::Dispatch(const THostEvent& e) {
+  try {
+    if (e.Type == THostEventType::Quit) {
+      Terminate();
+      return;
+    }
+    TTopWindow* w = TTopWindow::FindByHost(e.Window);
+    if (!w) return;
+    if (e.Type == THostEventType::CloseWindow) {
+      if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
+    } else {
+      w->Dispatch(e);
+    }
+  } catch (const Exception& error) {
+    ShowException(error);
+  } catch (const std::runtime_error& error) {
+    ShowException(error);
+  }
+  DestroyReleasedForms();
+}
+
+void TApplication::Idle() {
+  // Painting may open or close windows, so walk a copy.
+  const std::vector<TTopWindow*> windows = TTopWindow::All();
+  for (TTopWindow* w : windows) w->PaintDirty();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  MessageDlg(error.what(), mtError, mbOK, 0);
+}
+
+void TApplication::BeginModal(TForm* form) {
+  modalForms_.push_back(form);
+  UpdateInputAcceptance();
+}
+
+void TApplication::EndModal(TForm* form) {
+  std::erase(modalForms_, form);
+  UpdateInputAcceptance();
+}
+
+void TApplication::UpdateInputAcceptance() {
+  const TForm* modal = ModalForm();
+  for (TTopWindow* w : TTopWindow::All()) w->SetAcceptsInput(!modal || &w->Root() == modal);
+}
+
+void TApplication::ReleaseForm(TForm* form) {
+  if (std::find(released_.begin(), released_.end(), form) == released_.end())
+    released_.push_back(form);
+}
+
+void TApplication::DestroyReleasedForms() {
+  std::vector<TForm*> forms = std::move(released_);
+  released_.clear();
+  for (TForm* f : forms) {
+    if (f == mainForm_) mainForm_ = nullptr;
+    delete f;
+  }
+}
+
+void InitPlatform(THost& host) {
+  SetHost(&host);
+  for (const TClassInfo* c :
+       {&TPanel::StaticClass(), &TLabel::StaticClass(), &TShape::StaticClass(),
+        &TForm::StaticClass(), &TMainMenu::StaticClass(), &TMenuItem::StaticClass()})
+    RegisterClass(*c);
+  Application = new TApplication();
+}
+
+void DonePlatform() {
+  delete Application;
+  Application = nullptr;
+  SetHost(nullptr);
+}

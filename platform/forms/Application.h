@@ -1,0 +1,87 @@
+// TApplication: creates the main form, runs the message loop until it closes, paints
+// when idle, shows errors raised inside handlers in a message box and carries on, and
+// passes help requests to the help viewer.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/classes/Component.h"
+#include "platform/graphics/Color.h"
+#include "platform/host/Host.h"
+
+class TForm;
+
+// Help commands.
+constexpr int HELP_CONTEXT = 1;
+constexpr int HELP_QUIT = 2;
+constexpr int HELP_CONTENTS = 3;
+
+class TApplication : public TComponent {
+  TM_CLASS_INFO
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Creates a form owned by the application; the first one becomes the main form.
+  template <class F>
+  void CreateForm(F*& reference) {
+    reference = new F(this);
+    if (!mainForm_) mainForm_ = reference;
+  }
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form and handles messages until the program ends.
+  void Run();
+  // Handles every waiting event, then repaints what is dirty; returns without waiting.
+  void ProcessMessages();
+  // Waits for one event and handles it, repainting first when there is nothing to do.
+  void HandleMessage();
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& t) { title_ = t; }
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::string& f) { helpFile_ = f; }
+  // Asks the help viewer to show the help file; HELP_CONTENTS shows its contents page.
+  bool HelpCommand(int command, int data);
+
+  // The program's icon (the "MAINICON" icon resource), square, for the windows it opens.
+  const std::vector<TPixel>& IconPixels() const { return iconPixels_; }
+  int IconSize() const { return iconSize_; }
+
+  // Shows an error's text in an error message box.
+  void ShowException(const std::exception& error);
+
+  // Modal windows, innermost last; while any runs only it takes input.
+  void BeginModal(TForm* form);
+  void EndModal(TForm* form);
+  TForm* ModalForm() const { return modalForms_.empty() ? nullptr : modalForms_.back(); }
+
+  // Forms whose close action was caFree, destroyed when the current message is done.
+  void ReleaseForm(TForm* form);
+
+ private:
+  void Dispatch(const THostEvent& event);
+  void Idle();
+  void DestroyReleasedForms();
+  void UpdateInputAcceptance();
+
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  std::string title_;
+  std::string helpFile_;
+  std::vector<TForm*> modalForms_;
+  std::vector<TForm*> released_;
+  std::vector<TPixel> iconPixels_;
+  int iconSize_ = 0;
+};
+
+extern TApplication* Application;
+
+// Sets the host, registers the platform's classes and creates Application.
+void InitPlatform(THost& host);
+// Destroys Application and every form it owns.
+void DonePlatform();

@@ -1,0 +1,225 @@
+#include "platform/forms/Form.h"
+
+#include "platform/classes/Exceptions.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Menus.h"
+#include "platform/layout/LayoutReader.h"
+#include "platform/resources/Resources.h"
+#include "platform/windows/PublishedProperties.h"
+
+const TClassInfo& TForm::StaticClass() {
+  static const TClassInfo info = [] {
+    TClassBuilder<TForm> b("TForm", &TWinControl::StaticClass());
+    // A form's size is stored as its client size; the outer size follows from it.
+    b.Integer("Width", &TForm::Width, &TForm::SetWidth)
+        .StoredWhen([](const TForm&) { return false; })
+        .Integer("Height", &TForm::Height, &TForm::SetHeight)
+        .StoredWhen([](const TForm&) { return false; })
+        .Set("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
+             {"biSystemMenu", "biMinimize", "biMaximize"}, biSystemMenu | biMinimize | biMaximize)
+        .Enum("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle,
+              {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
+              std::optional<TFormBorderStyle>(bsSizeable));
+    PublishCaption(b);
+    b.Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
+        .Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+    PublishColor(b, clBtnFace);
+    b.Boolean("Ctl3D", &TForm::Ctl3D, &TForm::SetCtl3D, true);
+    b.Object("Font", &TForm::Font)
+        .Reference<TMainMenu>("Menu", &TForm::Menu, &TForm::SetMenu)
+        .Enum(
+            "Position", &TForm::Position, &TForm::SetPosition,
+            {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter"},
+            std::optional<TPosition>(poDesigned))
+        .Boolean("Visible", &TForm::Visible, &TForm::SetVisible, false)
+        .Event("OnClick", &TForm::OnClick)
+        .Event("OnClose", &TForm::OnClose)
+        .Event("OnCreate", &TForm::OnCreate)
+        .Event("OnDblClick", &TForm::OnDblClick)
+        .Event("OnKeyDown", &TForm::OnKeyDown)
+        .Event("OnKeyPress", &TForm::OnKeyPress)
+        .Event("OnKeyUp", &TForm::OnKeyUp);
+    PublishMouseEvents(b);
+    b.Event("OnPaint", &TForm::OnPaint).Event("OnShow", &TForm::OnShow);
+    return b.Build();
+  }();
+  return info;
+}
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  CreateCanvas();
+  SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
+                  csDoubleClicks);
+  SetVisible(false);
+  SetColor(clBtnFace);
+  SetParentFont(false);
+  SetParentCtl3D(false);
+  SetClientSize(320, 240);
+}
+
+TForm::~TForm() {
+  MarkDestroying();
+  if (Application) Application->EndModal(this);
+  DestroyComponents();
+  window_.reset();
+}
+
+void TForm::ReadLayoutResource(const std::string& name) {
+  const auto data = FindResource(name, kLayoutResource);
+  if (!data) throw EResNotFound("layout description " + name + " not found");
+  ReadLayout(*this, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()),
+             name);
+}
+
+int TForm::NonClientWidth() const {
+  return borderStyle_ == bsNone ? 0 : 2 * kFrameWidth;
+}
+
+int TForm::NonClientHeight() const {
+  const int frame = borderStyle_ == bsNone ? 0 : kCaptionHeight + 2 * kFrameWidth;
+  return frame + (menu_ ? kMenuBarHeight : 0);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  clientWidth_ = std::max(width, 0);
+  clientHeight_ = std::max(height, 0);
+  TWinControl::SetBounds(Left(), Top(), clientWidth_ + NonClientWidth(),
+                         clientHeight_ + NonClientHeight());
+  if (window_) window_->Resize(clientWidth_, window_->ClientTop() + clientHeight_);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  SetClientSize(width - NonClientWidth(), height - NonClientHeight());
+  TWinControl::SetBounds(left, top, Width(), Height());
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle v) {
+  borderStyle_ = v;
+  SetClientSize(clientWidth_, clientHeight_);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  if (menu_) menu_->SetForm(nullptr);
+  menu_ = menu;
+  if (menu_) menu_->SetForm(this);
+  MenuChanged();
+}
+
+void TForm::MenuChanged() {
+  if (window_) window_->SetNonClient(menu_ ? menu_->Bar() : nullptr);
+  SetClientSize(clientWidth_, clientHeight_);
+}
+
+TPoint TForm::OwnScreenOrigin() const {
+  if (window_) {
+    const TPoint p = window_->ScreenOrigin();
+    return {p.X, p.Y + window_->ClientTop()};
+  }
+  return {Left() + (borderStyle_ == bsNone ? 0 : kFrameWidth),
+          Top() + NonClientHeight() - (borderStyle_ == bsNone ? 0 : kFrameWidth)};
+}
+
+TWinControl* TForm::ActiveControl() const {
+  return window_ ? window_->Focused() : pendingActive_;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (window_ && control)
+    control->SetFocus();
+  else
+    pendingActive_ = control;
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  if (window_) window_->InvalidateAll();
+}
+
+void TForm::CMVisibleChanged() {
+  if (Visible() && !window_)
+    CreateWindow();
+  else if (!Visible())
+    window_.reset();
+}
+
+void TForm::CreateWindow() {
+  THostWindowSpec spec;
+  spec.Title = Caption();
+  spec.Left = Left();
+  spec.Top = Top();
+  spec.Width = clientWidth_;
+  spec.Height = clientHeight_ + (menu_ ? kMenuBarHeight : 0);
+  if (Application) {
+    spec.Icon = &Application->IconPixels();
+    spec.IconSize = Application->IconSize();
+    if (modal_ && Application->MainForm() && Application->MainForm() != this &&
+        Application->MainForm()->Window())
+      spec.Owner = Application->MainForm()->Window()->HostWindow();
+  }
+  window_ = std::make_unique<TTopWindow>(*this, spec);
+  if (menu_) window_->SetNonClient(menu_->Bar());
+  // The focus goes to the control chosen before the window existed, else to the first
+  // tab stop.
+  if (pendingActive_ && pendingActive_->CanFocus())
+    window_->SetFocusedControl(pendingActive_);
+  else
+    window_->SelectNext(true);
+  pendingActive_ = nullptr;
+  if (OnShow) OnShow(this);
+}
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (modal_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return;
+  }
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    Hide();
+    return;
+  }
+  Hide();
+  if (action == caFree && Application) Application->ReleaseForm(this);
+}
+
+int TForm::ShowModal() {
+  if (Visible()) throw EInvalidOperation("cannot make a visible window modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  Application->BeginModal(this);
+  auto finish = [this] {
+    Hide();
+    Application->EndModal(this);
+    modal_ = false;
+  };
+  try {
+    Show();
+    while (modalResult_ == mrNone && !Application->Terminated()) Application->HandleMessage();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return modalResult_ == mrNone ? mrCancel : modalResult_;
+}
+
+void TForm::Paint() {
+  if (OnPaint) OnPaint(this);
+}
+
+void TForm::CMTextChanged() {
+  if (window_) Host().SetWindowTitle(window_->HostWindow(), Caption());
+}
+
+void TForm::CMFontChanged() {
+  Invalidate();
+}
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  Realign();
+}

@@ -1,0 +1,111 @@
+// TForm: a top-level window with a caption, a border, a menu bar and a client area that
+// holds the controls. Its Width and Height are the outer size: the client area plus the
+// menu bar plus the platform's nominal caption and frame. Subclasses made from a layout
+// description register their handlers in Methods() so the description can bind them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/classes/MethodTable.h"
+#include "platform/windows/TopWindow.h"
+#include "platform/windows/WinControl.h"
+
+class TMainMenu;
+
+enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderIconFlag : uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = uint8_t;
+enum TPosition : uint8_t {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter
+};
+
+// Modal results.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+class TForm : public TWinControl {
+  TM_CLASS_INFO
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  // Reads the named layout resource into this form: its properties and its controls.
+  void ReadLayoutResource(const std::string& name);
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle v);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons v) { borderIcons_ = v; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition v) { position_ = v; }
+
+  TRect ClientRect() const override { return {0, 0, clientWidth_, clientHeight_}; }
+  void SetClientSize(int width, int height) override;
+  void SetClientWidth(int w) { SetClientSize(w, clientHeight_); }
+  void SetClientHeight(int h) { SetClientSize(clientWidth_, h); }
+  void SetBounds(int left, int top, int width, int height) override;
+  // The outer size less the client size.
+  int NonClientWidth() const;
+  int NonClientHeight() const;
+
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
+
+  // Makes the window appear (creating its host window the first time).
+  void Show();
+  // Asks the form to close: runs OnClose with the close action; caHide hides it, caFree
+  // destroys it later, and closing the main form ends the program.
+  void Close();
+  // Shows the form and runs a message loop until ModalResult is set; other windows take
+  // no input meanwhile.
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int r) { modalResult_ = r; }
+  bool IsModal() const { return modal_; }
+
+  TTopWindow* Window() const { return window_.get(); }
+  std::any FindMethod(std::string_view name) const override { return methods_.Find(name); }
+  void Paint() override;
+  bool CanFocus() const override { return Visible(); }
+  bool IsForm() const override { return true; }
+  void FocusWhenShown(TWinControl* control) override { pendingActive_ = control; }
+  TTopWindow* OwnTopWindow() const override { return window_.get(); }
+  // Where the client area's (0, 0) lies on the screen.
+  TPoint OwnScreenOrigin() const override;
+  bool WantsCharacters() const override { return false; }
+  void CMTextChanged() override;
+  void CMFontChanged() override;
+  void Loaded() override;
+
+  TCloseEvent OnClose;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnPaint;
+
+ protected:
+  TMethodTable& Methods() { return methods_; }
+  void CMVisibleChanged() override;
+
+ private:
+  friend class TMainMenu;
+  void CreateWindow();
+  void MenuChanged();
+
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  TMainMenu* menu_ = nullptr;
+  std::unique_ptr<TTopWindow> window_;
+  int modalResult_ = mrNone;
+  bool modal_ = false;
+  TWinControl* pendingActive_ = nullptr;
+  TMethodTable methods_;
+};

@@ -1,0 +1,93 @@
+#include "platform/host/HeadlessHost.h"
+
+#include <algorithm>
+
+namespace {
+// A test whose idle handler brings nothing this many times running has lost its way.
+constexpr int kMaxIdleWithoutInput = 1000;
+}  // namespace
+
+THostWindow THeadlessHost::CreateWindow(const THostWindowSpec& spec) {
+  const THostWindow id = nextWindow_++;
+  Window& w = windows_[id];
+  w.Spec = spec;
+  w.Screen.assign(static_cast<size_t>(std::max(spec.Width, 0)) * std::max(spec.Height, 0), 0);
+  return id;
+}
+
+void THeadlessHost::DestroyWindow(THostWindow window) {
+  windows_.erase(window);
+}
+
+void THeadlessHost::SetWindowTitle(THostWindow window, const std::string& title) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.Spec.Title = title;
+}
+
+TPoint THeadlessHost::WindowOrigin(THostWindow window) {
+  const Window* w = Find(window);
+  if (!w) return {};
+  return {w->Spec.Left + kFrameWidth, w->Spec.Top + kCaptionHeight + kFrameWidth};
+}
+
+void THeadlessHost::Present(THostWindow window, const TSurface& fb,
+                            const std::vector<TRect>& rects) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  Window& w = it->second;
+  if (w.Spec.Width != fb.Width || w.Spec.Height != fb.Height) {
+    w.Spec.Width = fb.Width;
+    w.Spec.Height = fb.Height;
+    w.Screen.assign(static_cast<size_t>(fb.Width) * fb.Height, 0);
+  }
+  for (const TRect& rect : rects) {
+    const TRect r = rect.Intersect(fb.Rect());
+    for (int y = r.Top; y < r.Bottom; ++y)
+      std::copy(&fb.At(r.Left, y), &fb.At(r.Right, y), &w.Screen[y * fb.Width + r.Left]);
+  }
+  ++w.PresentCount;
+  w.LastPresented = rects;
+}
+
+void THeadlessHost::Post(THostEvent event) {
+  if (event.Time == 0) event.Time = now_;
+  queue_.push_back(event);
+}
+
+bool THeadlessHost::PollEvent(THostEvent& event) {
+  if (queue_.empty()) return false;
+  event = queue_.front();
+  queue_.pop_front();
+  idleWithoutInput_ = 0;
+  return true;
+}
+
+bool THeadlessHost::WaitEvent(THostEvent& event, int timeoutMs) {
+  if (PollEvent(event)) return true;
+  if (timeoutMs >= 0) {
+    now_ += static_cast<uint32_t>(timeoutMs);
+    return false;
+  }
+  if (!OnIdle)
+    throw EHeadlessStall("the program waits for input and the test gave none (set OnIdle)");
+  if (++idleWithoutInput_ > kMaxIdleWithoutInput)
+    throw EHeadlessStall("the program keeps waiting for input that OnIdle never gives");
+  OnIdle();
+  return PollEvent(event);
+}
+
+std::vector<THostWindow> THeadlessHost::Windows() const {
+  std::vector<THostWindow> ids;
+  for (const auto& [id, w] : windows_) ids.push_back(id);
+  return ids;
+}
+
+const THeadlessHost::Window* THeadlessHost::Find(THostWindow window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+TPixel THeadlessHost::ScreenPixel(THostWindow window, int x, int y) const {
+  const Window* w = Find(window);
+  if (!w || x < 0 || y < 0 || x >= w->Spec.Width || y >= w->Spec.Height) return 0;
+  return w->Screen[y * w->Spec.Width + x];
+}

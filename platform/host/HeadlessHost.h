@@ -1,0 +1,58 @@
+// The headless host: no display, no sound device. Tests fill its event queue, move its
+// virtual clock and read back what was presented, pixel for pixel. When a loop waits for
+// input and the queue is empty it calls OnIdle (where a test reads and dismisses a
+// message box); with no OnIdle, or one that never brings input, it fails loudly.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "platform/host/Host.h"
+
+// Raised when the program waits for input that the test will never give.
+class EHeadlessStall : public std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+class THeadlessHost : public THost {
+ public:
+  struct Window {
+    THostWindowSpec Spec;
+    std::vector<TPixel> Screen;  // what was presented
+    int PresentCount = 0;
+    std::vector<TRect> LastPresented;
+  };
+
+  THostWindow CreateWindow(const THostWindowSpec& spec) override;
+  void DestroyWindow(THostWindow window) override;
+  void SetWindowTitle(THostWindow window, const std::string& title) override;
+  TPoint WindowOrigin(THostWindow window) override;
+  void Present(THostWindow window, const TSurface& framebuffer,
+               const std::vector<TRect>& rects) override;
+  bool PollEvent(THostEvent& event) override;
+  bool WaitEvent(THostEvent& event, int timeoutMs) override;
+  uint32_t Ticks() override { return now_; }
+  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+
+  // Queues an event; one without a time gets the clock's current time.
+  void Post(THostEvent event);
+  void Advance(uint32_t ms) { now_ += ms; }
+  TCursor CurrentCursor() const { return cursor_; }
+  // Open windows, oldest first.
+  std::vector<THostWindow> Windows() const;
+  const Window* Find(THostWindow window) const;
+  TPixel ScreenPixel(THostWindow window, int x, int y) const;
+  bool QueueEmpty() const { return queue_.empty(); }
+
+  std::function<void()> OnIdle;
+
+ private:
+  std::map<THostWindow, Window> windows_;
+  THostWindow nextWindow_ = 1;
+  std::deque<THostEvent> queue_;
+  uint32_t now_ = 100000;
+  TCursor cursor_ = crDefault;
+  int idleWithoutInput_ = 0;
+};

@@ -1,0 +1,75 @@
+// The host: the platform's only door to the outside. It makes top-level windows, shows
+// framebuffers, delivers input, keeps the clock and sets cursors. Two implementations:
+// the headless host for tests and the SDL host for the real program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/classes/Types.h"
+#include "platform/graphics/Surface.h"
+
+using THostWindow = uint32_t;  // 0 is no window
+
+// The nominal size of the caption and frame that the desktop draws around a window:
+// a window's outer position lies this far above and left of its drawable area.
+constexpr int kCaptionHeight = 20;
+constexpr int kFrameWidth = 4;
+
+struct THostWindowSpec {
+  std::string Title;
+  int Left = 0, Top = 0;      // outer position on the screen
+  int Width = 0, Height = 0;  // the drawable area, which holds our menu bar and client area
+  const std::vector<TPixel>* Icon = nullptr;  // IconSize × IconSize pixels, or none
+  int IconSize = 0;
+  THostWindow Owner = 0;  // a dialog's owner window, kept above it
+};
+
+enum class THostEventType : uint8_t {
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  KeyDown,
+  KeyUp,
+  Char,         // a typed character; with ssAlt in Shift when Alt was held
+  CloseWindow,  // the user asked the window manager to close the window
+  Expose,       // the window's content was lost and must be presented again
+  Quit,         // the session ends
+};
+
+struct THostEvent {
+  THostEventType Type = THostEventType::MouseMove;
+  THostWindow Window = 0;
+  int X = 0, Y = 0;  // drawable-area coordinates
+  TMouseButton Button = mbLeft;
+  TShiftState Shift;  // modifiers and the buttons held, after this event
+  uint16_t Key = 0;   // TKeyCode, or the upper-case letter or digit
+  char Char = 0;
+  uint32_t Time = 0;  // milliseconds
+};
+
+class THost {
+ public:
+  virtual ~THost() = default;
+
+  virtual THostWindow CreateWindow(const THostWindowSpec& spec) = 0;
+  virtual void DestroyWindow(THostWindow window) = 0;
+  virtual void SetWindowTitle(THostWindow window, const std::string& title) = 0;
+  // Where the window's drawable area lies on the screen.
+  virtual TPoint WindowOrigin(THostWindow window) = 0;
+  // Shows the given rectangles of the window's framebuffer.
+  virtual void Present(THostWindow window, const TSurface& framebuffer,
+                       const std::vector<TRect>& rects) = 0;
+  // The next input event, if one is waiting.
+  virtual bool PollEvent(THostEvent& event) = 0;
+  // Waits for the next event; false when `timeoutMs` passed first (-1 waits for ever).
+  virtual bool WaitEvent(THostEvent& event, int timeoutMs) = 0;
+  virtual uint32_t Ticks() = 0;
+  virtual void SetCursor(TCursor cursor) = 0;
+};
+
+// The host that the platform runs on; set once at start-up.
+THost& Host();
+void SetHost(THost* host);

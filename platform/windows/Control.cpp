@@ -1,0 +1,329 @@
+#include "platform/windows/Control.h"
+
+#include "platform/classes/ClassBuilder.h"
+#include "platform/windows/CursorConstants.h"
+#include "platform/windows/TopWindow.h"
+#include "platform/windows/WinControl.h"
+
+const TClassInfo& TControl::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
+          .Integer("Left", &TControl::Left, &TControl::SetLeft, 0)
+          .Integer("Top", &TControl::Top, &TControl::SetTop, 0)
+          .Integer("Width", &TControl::Width, &TControl::SetWidth)
+          .Integer("Height", &TControl::Height, &TControl::SetHeight)
+          .Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorConstants())
+          .String("Hint", &TControl::Hint, &TControl::SetHint, "")
+          .Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+          .Build();
+  return info;
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+  font_->OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+  MarkDestroying();
+  if (parent_) parent_->RemoveControl(this);
+}
+
+TTopWindow* TControl::TopWindow() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return c->OwnTopWindow();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (parent && parent->InheritsFrom(TWinControl::StaticClass()))
+    SetParent(static_cast<TWinControl*>(parent));
+}
+
+// --- Bounds --------------------------------------------------------------------------
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  const TRect old = BoundsRect();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  BoundsChanged(old);
+  if (parent_ && align_ != alNone && !parent_->aligning_) parent_->Realign();
+}
+
+void TControl::BoundsChanged(const TRect& old) {
+  if (!parent_ || !visible_ || IsDestroying()) return;
+  const TRect now = BoundsRect();
+  const int band = ResizeRepaintBand();
+  if (band < 0 || old.Left != now.Left || old.Top != now.Top) {
+    InvalidateParentArea(old);
+    InvalidateParentArea(now);
+    return;
+  }
+  // Same origin, new size: only the strips where an edge moved change, together with
+  // the control's own frame along those edges.
+  const int bottom = std::max(old.Bottom, now.Bottom);
+  const int right = std::max(old.Right, now.Right);
+  if (old.Right != now.Right)
+    InvalidateParentArea({std::min(old.Right, now.Right) - band, now.Top, right, bottom});
+  if (old.Bottom != now.Bottom)
+    InvalidateParentArea({now.Left, std::min(old.Bottom, now.Bottom) - band, right, bottom});
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+TPoint TControl::WindowOrigin() const {
+  if (!parent_) {
+    const TTopWindow* window = OwnTopWindow();
+    return {0, window ? window->ClientTop() : 0};
+  }
+  const TPoint p = parent_->WindowOrigin();
+  return {p.X + left_, p.Y + top_};
+}
+
+TRect TControl::VisibleWindowRect() const {
+  const TPoint o = WindowOrigin();
+  TRect r = Bounds(o.X, o.Y, width_, height_);
+  if (!parent_) return Bounds(o.X, o.Y, ClientWidth(), ClientHeight());
+  return r.Intersect(parent_->VisibleWindowRect());
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  const TControl* root = this;
+  while (root->parent_) root = root->parent_;
+  const TPoint screen = root->OwnScreenOrigin();
+  const TPoint o = WindowOrigin();
+  const TPoint rootOrigin = root->WindowOrigin();
+  return {p.X + o.X - rootOrigin.X + screen.X, p.Y + o.Y - rootOrigin.Y + screen.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+  const TPoint zero = ClientToScreen({0, 0});
+  return {p.X - zero.X, p.Y - zero.Y};
+}
+
+// --- State ---------------------------------------------------------------------------
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  if (!v) {
+    if (TTopWindow* w = TopWindow()) w->ControlLeaving(this);
+    InvalidateParentArea(BoundsRect());
+  }
+  visible_ = v;
+  if (v) InvalidateParentArea(BoundsRect());
+  CMVisibleChanged();
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  CMEnabledChanged();
+}
+
+void TControl::SetCaption(const std::string& text) {
+  // Captions are short strings of at most 255 characters.
+  const std::string capped = text.substr(0, 255);
+  if (capped == caption_) return;
+  caption_ = capped;
+  CMTextChanged();
+}
+
+void TControl::SetName(const std::string& name) {
+  const bool loading = IsLoading() || (Owner() && Owner()->IsLoading());
+  const bool follow = (style_ & csSetCaption) && !loading && caption_ == Name();
+  TComponent::SetName(name);
+  if (follow) SetCaption(name);
+}
+
+void TControl::SetColor(TColor c) {
+  if (c == color_ && !parentColor_) return;
+  parentColor_ = false;
+  if (c == color_) return;
+  color_ = c;
+  CMColorChanged();
+  NotifyChildren();
+}
+
+void TControl::SetParentColor(bool v) {
+  if (v == parentColor_) return;
+  parentColor_ = v;
+  if (v) ParentPropertiesChanged();
+}
+
+void TControl::FontChanged() {
+  if (!takingParentFont_) parentFont_ = false;
+  CMFontChanged();
+  NotifyChildren();
+}
+
+void TControl::SetParentFont(bool v) {
+  if (v == parentFont_) return;
+  parentFont_ = v;
+  if (v) ParentPropertiesChanged();
+}
+
+void TControl::SetCtl3D(bool v) {
+  if (v == ctl3D_ && !parentCtl3D_) return;
+  parentCtl3D_ = false;
+  if (v == ctl3D_) return;
+  ctl3D_ = v;
+  CMCtl3DChanged();
+  NotifyChildren();
+}
+
+void TControl::SetParentCtl3D(bool v) {
+  if (v == parentCtl3D_) return;
+  parentCtl3D_ = v;
+  if (v) ParentPropertiesChanged();
+}
+
+void TControl::SetShowHint(bool v) {
+  parentShowHint_ = false;
+  showHint_ = v;
+}
+
+void TControl::SetParentShowHint(bool v) {
+  if (v == parentShowHint_) return;
+  parentShowHint_ = v;
+  if (v) ParentPropertiesChanged();
+}
+
+void TControl::SetCursor(TCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  if (TTopWindow* w = TopWindow()) w->UpdateCursor();
+}
+
+void TControl::ParentPropertiesChanged() {
+  if (!parent_) return;
+  if (parentColor_ && color_ != parent_->color_) {
+    color_ = parent_->color_;
+    CMColorChanged();
+  }
+  if (parentFont_) {
+    takingParentFont_ = true;
+    font_->Assign(*parent_->font_);
+    takingParentFont_ = false;
+  }
+  if (parentCtl3D_ && ctl3D_ != parent_->ctl3D_) {
+    ctl3D_ = parent_->ctl3D_;
+    CMCtl3DChanged();
+  }
+  if (parentShowHint_) showHint_ = parent_->showHint_;
+  NotifyChildren();
+}
+
+// --- Painting ------------------------------------------------------------------------
+
+void TControl::InvalidateRect(const TRect& r) {
+  if (IsDestroying() || !Showing()) return;
+  TTopWindow* w = TopWindow();
+  if (!w) return;
+  const TPoint o = WindowOrigin();
+  w->InvalidateWindowRect(r.Offset(o.X, o.Y).Intersect(VisibleWindowRect()));
+}
+
+void TControl::InvalidateParentArea(const TRect& boundsInParent) {
+  if (parent_) parent_->InvalidateRect(boundsInParent);
+}
+
+void TControl::Invalidate() {
+  InvalidateRect(ClientRect());
+}
+
+void TControl::Update() {
+  if (TTopWindow* w = TopWindow()) w->PaintDirty();
+}
+
+// --- Input ---------------------------------------------------------------------------
+
+void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y,
+                               bool doubleClick) {
+  if (button == mbLeft) {
+    if (style_ & csCaptureMouse)
+      if (TTopWindow* w = TopWindow()) w->SetCapture(this);
+    if (style_ & csClickEvents) {
+      if (doubleClick)
+        DblClick();
+      else
+        clicked_ = true;
+    }
+  }
+  if (doubleClick) shift = shift.With(ssDouble);
+  MouseDown(button, shift, x, y);
+}
+
+void TControl::HandleMouseMove(TShiftState shift, int x, int y) {
+  MouseMove(shift, x, y);
+}
+
+void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    if (TTopWindow* w = TopWindow()) w->ReleaseCapture(this);
+    if (clicked_) {
+      clicked_ = false;
+      if (ClientRect().Contains({x, y})) Click();
+    }
+  }
+  MouseUp(button, shift, x, y);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+// --- Notifications -------------------------------------------------------------------
+
+void TControl::CMEnabledChanged() {
+  Invalidate();
+}
+bool TControl::CMDialogChar(char) {
+  return false;
+}
+void TControl::CMFontChanged() {
+  Invalidate();
+}
+void TControl::CMTextChanged() {}
+void TControl::CMSysColorChange() {}
+void TControl::CMCtl3DChanged() {}
+void TControl::CMColorChanged() {
+  Invalidate();
+}
+void TControl::CMVisibleChanged() {}

@@ -1,0 +1,294 @@
+#include "platform/windows/TopWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+std::vector<TTopWindow*>& Windows() {
+  static std::vector<TTopWindow*> windows;
+  return windows;
+}
+
+void FillSurface(const TSurface& s, const TRect& r, TPixel p) {
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill(&s.At(r.Left, y), &s.At(r.Right, y), p);
+}
+
+bool IsWithin(const TControl* c, const TControl* ancestor) {
+  for (; c; c = c->Parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
+// More separate rectangles than this cost more to walk than one rectangle around them.
+constexpr size_t kMaxDirtyRects = 8;
+}  // namespace
+
+const std::vector<TTopWindow*>& TTopWindow::All() {
+  return Windows();
+}
+
+TTopWindow* TTopWindow::FindByHost(THostWindow window) {
+  for (TTopWindow* w : Windows())
+    if (w->hostWindow_ == window) return w;
+  return nullptr;
+}
+
+TTopWindow::TTopWindow(TWinControl& root, const THostWindowSpec& spec) : root_(root) {
+  hostWindow_ = Host().CreateWindow(spec);
+  Resize(spec.Width, spec.Height);
+  Windows().push_back(this);
+}
+
+TTopWindow::~TTopWindow() {
+  std::erase(Windows(), this);
+  Host().DestroyWindow(hostWindow_);
+}
+
+void TTopWindow::SetNonClient(TNonClientArea* area) {
+  nonClient_ = area;
+  InvalidateAll();
+}
+
+TPoint TTopWindow::ScreenOrigin() const {
+  return Host().WindowOrigin(hostWindow_);
+}
+
+void TTopWindow::Resize(int width, int height) {
+  pixels_.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0),
+                 ColorToPixel(clBtnFace));
+  surface_ = {pixels_.data(), width, height, width};
+  dirty_.clear();
+  InvalidateAll();
+}
+
+// --- Painting ------------------------------------------------------------------------
+
+void TTopWindow::InvalidateWindowRect(const TRect& rect) {
+  TRect r = rect.Intersect(framebufferRect());
+  if (r.IsEmpty()) return;
+  for (size_t i = 0; i < dirty_.size();) {
+    if (!dirty_[i].Intersect(r).IsEmpty() || dirty_[i].Union(r) == dirty_[i]) {
+      r = r.Union(dirty_[i]);
+      dirty_.erase(dirty_.begin() + static_cast<long>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  dirty_.push_back(r);
+  if (dirty_.size() > kMaxDirtyRects) {
+    TRect all;
+    for (const TRect& d : dirty_) all = all.Union(d);
+    dirty_ = {all};
+  }
+}
+
+void TTopWindow::PaintDirty() {
+  if (dirty_.empty()) return;
+  const std::vector<TRect> rects = std::move(dirty_);
+  dirty_.clear();
+  for (const TRect& r : rects) PaintRect(r);
+  Host().Present(hostWindow_, surface_, rects);
+}
+
+void TTopWindow::PresentAll() {
+  Host().Present(hostWindow_, surface_, {framebufferRect()});
+}
+
+void TTopWindow::PaintRect(const TRect& r) {
+  const int top = ClientTop();
+  if (nonClient_ && r.Top < top) {
+    barCanvas_.Bind(surface_, {0, 0}, r.Intersect({0, 0, surface_.Width, top}));
+    nonClient_->Paint(barCanvas_, surface_.Width);
+    barCanvas_.Unbind();
+  }
+  PaintTree(root_, r);
+  if (nonClient_) {
+    const TRect overlay = nonClient_->OverlayRect().Intersect(r);
+    if (!overlay.IsEmpty()) {
+      barCanvas_.Bind(surface_, {0, 0}, overlay);
+      nonClient_->PaintOverlay(barCanvas_);
+      barCanvas_.Unbind();
+    }
+  }
+}
+
+// Back to front: the control's own surface, its graphic controls in creation order,
+// then its windowed children from the bottom of the z-order up.
+void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
+  const TRect area = control.VisibleWindowRect().Intersect(clip);
+  if (area.IsEmpty()) return;
+  if (!(control.ControlStyle() & csOpaque))
+    FillSurface(surface_, area, ColorToPixel(control.Color()));
+  if (TCanvas* canvas = control.Canvas()) {
+    canvas->Bind(surface_, control.WindowOrigin(), area);
+    control.Paint();
+    canvas->Unbind();
+  }
+  for (TControl* g : control.Controls()) {
+    if (!g->Visible() || !g->Canvas()) continue;
+    const TRect ga = g->VisibleWindowRect().Intersect(area);
+    if (ga.IsEmpty()) continue;
+    g->Canvas()->Bind(surface_, g->WindowOrigin(), ga);
+    g->Paint();
+    g->Canvas()->Unbind();
+  }
+  for (TWinControl* w : control.WinControls())
+    if (w->Visible()) PaintTree(*w, area);
+}
+
+// --- Input ---------------------------------------------------------------------------
+
+void TTopWindow::Dispatch(const THostEvent& e) {
+  switch (e.Type) {
+    case THostEventType::MouseDown:
+    case THostEventType::MouseUp:
+    case THostEventType::MouseMove:
+      if (acceptsInput_) DispatchMouse(e);
+      break;
+    case THostEventType::KeyDown:
+    case THostEventType::KeyUp:
+    case THostEventType::Char:
+      if (acceptsInput_) DispatchKey(e);
+      break;
+    case THostEventType::Expose:
+      PresentAll();
+      break;
+    case THostEventType::CloseWindow:
+    case THostEventType::Quit:
+      break;
+  }
+}
+
+TControl* TTopWindow::ControlAtWindowPoint(TPoint p) const {
+  if (!root_.VisibleWindowRect().Contains(p)) return nullptr;
+  return FindAt(root_, p);
+}
+
+// The topmost windowed child under the point, then the topmost enabled graphic control
+// in it; a disabled graphic control lets the point through to what lies below it.
+TControl* TTopWindow::FindAt(TWinControl& control, TPoint p) const {
+  const auto& wins = control.WinControls();
+  for (auto it = wins.rbegin(); it != wins.rend(); ++it) {
+    TWinControl* c = *it;
+    if (!c->Visible() || !c->VisibleWindowRect().Contains(p)) continue;
+    return c->Enabled() ? FindAt(*c, p) : nullptr;
+  }
+  const auto& graphics = control.Controls();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    TControl* g = *it;
+    if (g->Visible() && g->Enabled() && g->VisibleWindowRect().Contains(p)) return g;
+  }
+  return &control;
+}
+
+void TTopWindow::DispatchMouse(const THostEvent& e) {
+  pointer_ = {e.X, e.Y};
+  if (nonClient_ && nonClient_->MouseEvent(e)) return;
+  if (e.Type == THostEventType::MouseMove) UpdateCursor();
+  TControl* target = capture_ ? capture_ : ControlAtWindowPoint(pointer_);
+  if (!target) return;
+  const TPoint o = target->WindowOrigin();
+  const int x = e.X - o.X, y = e.Y - o.Y;
+  switch (e.Type) {
+    case THostEventType::MouseDown: {
+      const bool quick = lastPress_.Target == target && lastPress_.Button == e.Button &&
+                         e.Time - lastPress_.Time <= kDoubleClickTime &&
+                         std::abs(e.X - lastPress_.Where.X) <= kDoubleClickDistance &&
+                         std::abs(e.Y - lastPress_.Where.Y) <= kDoubleClickDistance;
+      const bool doubleClick = quick && (target->ControlStyle() & csDoubleClicks);
+      if (pressed_ && pressed_ != target) pressed_->clicked_ = false;
+      pressed_ = target;
+      // After a double click the next press starts afresh.
+      lastPress_ = doubleClick ? LastPress{} : LastPress{target, e.Button, e.Time, pointer_};
+      target->HandleMouseDown(e.Button, e.Shift, x, y, doubleClick);
+      break;
+    }
+    case THostEventType::MouseMove:
+      target->HandleMouseMove(e.Shift, x, y);
+      break;
+    case THostEventType::MouseUp:
+      target->HandleMouseUp(e.Button, e.Shift, x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void TTopWindow::UpdateCursor() {
+  TControl* target = capture_ ? capture_ : ControlAtWindowPoint(pointer_);
+  const TCursor cursor = target ? target->Cursor() : crDefault;
+  if (cursor == shownCursor_) return;
+  shownCursor_ = cursor;
+  Host().SetCursor(cursor);
+}
+
+void TTopWindow::DispatchKey(const THostEvent& e) {
+  TWinControl* target = focused_ ? focused_ : &root_;
+  uint16_t key = e.Key;
+  switch (e.Type) {
+    case THostEventType::KeyDown:
+      if (nonClient_ && nonClient_->KeyDown(e.Key, e.Shift)) return;
+      if (e.Key == vkTab && !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl)) {
+        SelectNext(!e.Shift.Contains(ssShift));
+        return;
+      }
+      target->KeyDown(key, e.Shift);
+      break;
+    case THostEventType::KeyUp:
+      if (nonClient_ && nonClient_->KeyUp(e.Key, e.Shift)) return;
+      target->KeyUp(key, e.Shift);
+      break;
+    case THostEventType::Char: {
+      char ch = e.Char;
+      if (!e.Shift.Contains(ssAlt) && focused_ && focused_->WantsCharacters())
+        focused_->KeyPress(ch);
+      else
+        root_.CMDialogChar(ch);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TTopWindow::SetFocusedControl(TWinControl* control) {
+  if (control == focused_) return;
+  TWinControl* old = focused_;
+  if (old) old->DoExit();
+  focused_ = control;
+  if (old) old->WMKillFocus();
+  if (control) {
+    control->WMSetFocus();
+    control->DoEnter();
+  }
+}
+
+bool TTopWindow::SelectNext(bool forward) {
+  std::vector<TWinControl*> all;
+  root_.GetTabOrderList(all);
+  std::vector<TWinControl*> stops;
+  for (TWinControl* c : all)
+    if (c->TabStop() && c->CanFocus()) stops.push_back(c);
+  if (stops.empty()) return false;
+  const auto it = std::find(stops.begin(), stops.end(), focused_);
+  const int n = static_cast<int>(stops.size());
+  int next;
+  if (it == stops.end())
+    next = forward ? 0 : n - 1;
+  else
+    next = (static_cast<int>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
+  SetFocusedControl(stops[next]);
+  return true;
+}
+
+void TTopWindow::ReleaseCapture(TControl* control) {
+  if (capture_ == control) capture_ = nullptr;
+}
+
+void TTopWindow::ControlLeaving(TControl* control) {
+  if (IsWithin(focused_, control)) SetFocusedControl(nullptr);
+  if (IsWithin(capture_, control)) capture_ = nullptr;
+  if (IsWithin(pressed_, control)) pressed_ = nullptr;
+  if (IsWithin(lastPress_.Target, control)) lastPress_ = {};
+}

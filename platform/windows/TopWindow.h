@@ -1,0 +1,116 @@
+// TTopWindow: the window manager of one top-level window (a form, a message box, the
+// help viewer). It owns the host window and its framebuffer, collects the dirty region
+// and repaints it when the program is idle, routes mouse input to controls (capture,
+// double clicks, disabled graphic controls passing input down) and keyboard input to
+// the focused control, the tab order and the accelerators.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/Host.h"
+#include "platform/windows/WinControl.h"
+
+// What the platform draws above the client area inside the host window (the menu bar),
+// and what it draws over the client area while it is open (a drop-down menu).
+class TNonClientArea {
+ public:
+  virtual ~TNonClientArea() = default;
+  virtual int Height() const = 0;
+  // Draws the bar; the canvas has its origin at the window's top-left corner.
+  virtual void Paint(TCanvas& canvas, int width) = 0;
+  // The open drop-down's rectangle in window coordinates (empty when closed).
+  virtual TRect OverlayRect() const { return {}; }
+  virtual void PaintOverlay(TCanvas&) {}
+  // Each returns true when it took the event, which then goes nowhere else.
+  virtual bool MouseEvent(const THostEvent& event) = 0;
+  virtual bool KeyDown(uint16_t key, TShiftState shift) = 0;
+  virtual bool KeyUp(uint16_t key, TShiftState shift) = 0;
+};
+
+class TTopWindow {
+ public:
+  TTopWindow(TWinControl& root, const THostWindowSpec& spec);
+  ~TTopWindow();
+  TTopWindow(const TTopWindow&) = delete;
+  TTopWindow& operator=(const TTopWindow&) = delete;
+
+  // Every top window that exists, oldest first.
+  static const std::vector<TTopWindow*>& All();
+  static TTopWindow* FindByHost(THostWindow window);
+
+  TWinControl& Root() const { return root_; }
+  THostWindow HostWindow() const { return hostWindow_; }
+  void SetNonClient(TNonClientArea* area);
+  TNonClientArea* NonClient() const { return nonClient_; }
+  // The row where the root's client area starts: the non-client area's height.
+  int ClientTop() const { return nonClient_ ? nonClient_->Height() : 0; }
+  // The screen position of the window's drawable area.
+  TPoint ScreenOrigin() const;
+  // Resizes the drawable area (bar and client area) and repaints it all.
+  void Resize(int width, int height);
+
+  // --- Painting ----------------------------------------------------------------------
+  void InvalidateWindowRect(const TRect& r);  // window coordinates
+  void InvalidateAll() { InvalidateWindowRect(framebufferRect()); }
+  bool HasDirtyRegion() const { return !dirty_.empty(); }
+  // Repaints the dirty region back to front and presents exactly those rectangles.
+  void PaintDirty();
+  const TSurface& Framebuffer() const { return surface_; }
+  // Windows ask for a full present after the host lost their content.
+  void PresentAll();
+
+  // --- Input -------------------------------------------------------------------------
+  void Dispatch(const THostEvent& event);
+  // False while another window runs modally; input is then dropped.
+  bool AcceptsInput() const { return acceptsInput_; }
+  void SetAcceptsInput(bool v) { acceptsInput_ = v; }
+  // The control that gets mouse input at a window point (null outside the client area).
+  TControl* ControlAtWindowPoint(TPoint p) const;
+
+  TWinControl* Focused() const { return focused_; }
+  void SetFocusedControl(TWinControl* control);
+  // Moves the focus to the next (or previous) tab stop; true when it moved.
+  bool SelectNext(bool forward);
+  TControl* Capture() const { return capture_; }
+  void SetCapture(TControl* control) { capture_ = control; }
+  void ReleaseCapture(TControl* control);
+  // A control leaves the window (detached, hidden, disabled or destroyed): it loses the
+  // focus, the capture and any half-done click.
+  void ControlLeaving(TControl* control);
+  // The cursor of the control under the pointer is shown.
+  void UpdateCursor();
+
+ private:
+  TRect framebufferRect() const { return surface_.Rect(); }
+  void PaintRect(const TRect& r);
+  void PaintTree(TWinControl& control, const TRect& clip);
+  void DispatchMouse(const THostEvent& event);
+  void DispatchKey(const THostEvent& event);
+  TControl* FindAt(TWinControl& control, TPoint p) const;
+
+  TWinControl& root_;
+  THostWindow hostWindow_ = 0;
+  TNonClientArea* nonClient_ = nullptr;
+  std::vector<TPixel> pixels_;
+  TSurface surface_;
+  std::vector<TRect> dirty_;
+  TCanvas barCanvas_;
+  bool acceptsInput_ = true;
+
+  TWinControl* focused_ = nullptr;
+  TControl* capture_ = nullptr;
+  TControl* pressed_ = nullptr;  // the control of the last press, for click tracking
+  TPoint pointer_;               // last known pointer position, window coordinates
+  TCursor shownCursor_ = crDefault;
+  struct LastPress {
+    TControl* Target = nullptr;
+    TMouseButton Button = mbLeft;
+    uint32_t Time = 0;
+    TPoint Where;
+  } lastPress_;
+};
+
+// How far apart and how soon two presses make a double click.
+constexpr uint32_t kDoubleClickTime = 500;
+constexpr int kDoubleClickDistance = 4;

@@ -1,0 +1,200 @@
+#include "platform/windows/WinControl.h"
+
+#include <algorithm>
+
+#include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Exceptions.h"
+#include "platform/windows/TopWindow.h"
+
+const TClassInfo& TWinControl::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass()).Build();
+  return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  MarkDestroying();
+  DestroyComponents();
+  // Children that belong to other owners stay alive; they only lose their parent.
+  for (TControl* c : allControls_) c->parent_ = nullptr;
+  controls_.clear();
+  winControls_.clear();
+  allControls_.clear();
+  tabList_.clear();
+}
+
+void TWinControl::InsertControl(TControl* c) {
+  c->parent_ = this;
+  allControls_.push_back(c);
+  if (c->IsWindowed()) {
+    auto* w = static_cast<TWinControl*>(c);
+    winControls_.push_back(w);
+    tabList_.push_back(w);
+  } else {
+    controls_.push_back(c);
+  }
+  c->ParentPropertiesChanged();
+  if (c->Align() != alNone) Realign();
+  c->InvalidateParentArea(c->BoundsRect());
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+  if (c->parent_ != this) return;
+  if (!IsDestroying()) {
+    if (TTopWindow* w = TopWindow()) w->ControlLeaving(c);
+    c->InvalidateParentArea(c->BoundsRect());
+  }
+  std::erase(allControls_, c);
+  std::erase(controls_, c);
+  std::erase(winControls_, static_cast<TWinControl*>(c));
+  std::erase(tabList_, static_cast<TWinControl*>(c));
+  c->parent_ = nullptr;
+  if (c->Align() != alNone && !IsDestroying()) Realign();
+}
+
+void TWinControl::Realign() {
+  if (aligning_ || IsDestroying()) return;
+  aligning_ = true;
+  TRect r = AdjustClientRect();
+  auto place = [&](TAlign which) {
+    for (TControl* c : allControls_) {
+      if (c->Align() != which || !c->Visible()) continue;
+      switch (which) {
+        case alTop:
+          c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+          r.Top += c->Height();
+          break;
+        case alBottom:
+          c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+          r.Bottom -= c->Height();
+          break;
+        case alLeft:
+          c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
+          r.Left += c->Width();
+          break;
+        case alRight:
+          c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+          r.Right -= c->Width();
+          break;
+        case alClient:
+          c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+          break;
+        case alNone:
+          break;
+      }
+    }
+  };
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
+  aligning_ = false;
+}
+
+void TWinControl::BoundsChanged(const TRect& old) {
+  TControl::BoundsChanged(old);
+  if (old.Width() != Width() || old.Height() != Height()) Realign();
+}
+
+void TWinControl::NotifyChildren() {
+  for (TControl* c : allControls_) c->ParentPropertiesChanged();
+}
+
+void TWinControl::ParentPropertiesChanged() {
+  TControl::ParentPropertiesChanged();
+}
+
+void TWinControl::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
+  for (TControl* c : allControls_)
+    if (c->Owner() == root) children.push_back(c);
+}
+
+// --- Focus ---------------------------------------------------------------------------
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto& list = Parent()->tabList_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  if (!Parent()) return;
+  auto& list = Parent()->tabList_;
+  std::erase(list, this);
+  order = std::clamp(order, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + order, this);
+}
+
+bool TWinControl::CanFocus() const {
+  const TControl* c = this;
+  for (; c->Parent(); c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return static_cast<const TWinControl*>(c)->IsForm();
+}
+
+bool TWinControl::Focused() const {
+  const TTopWindow* w = TopWindow();
+  return w && w->Focused() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (!CanFocus()) throw EInvalidOperation("cannot focus a disabled or invisible window");
+  if (TTopWindow* w = TopWindow()) {
+    w->SetFocusedControl(this);
+    return;
+  }
+  TControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  static_cast<TWinControl*>(root)->FocusWhenShown(this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) {
+  for (TWinControl* c : tabList_) {
+    list.push_back(c);
+    c->GetTabOrderList(list);
+  }
+}
+
+// --- Keyboard ------------------------------------------------------------------------
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+// --- Notifications -------------------------------------------------------------------
+
+bool TWinControl::CMDialogChar(char key) {
+  // The list may change if a handler rearranges the window, so walk a copy.
+  const std::vector<TControl*> children = allControls_;
+  for (TControl* c : children)
+    if (c->CMDialogChar(key)) return true;
+  return false;
+}
+
+void TWinControl::CMEnabledChanged() {
+  if (!Enabled())
+    if (TTopWindow* w = TopWindow()) w->ControlLeaving(this);
+  TControl::CMEnabledChanged();
+}
+
+void TWinControl::CMSysColorChange() {
+  for (TControl* c : allControls_) c->CMSysColorChange();
+}
+
+void TWinControl::WMSetFocus() {}
+void TWinControl::WMKillFocus() {}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}

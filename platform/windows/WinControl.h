@@ -1,0 +1,112 @@
+// TWinControl: a control with a window of its own: it holds children, can take the
+// keyboard focus and takes part in the tab order. Later children lie above earlier ones.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/windows/Control.h"
+
+// Key codes of KeyDown and KeyUp.
+enum TKeyCode : uint16_t {
+  vkBack = 8,
+  vkTab = 9,
+  vkReturn = 13,
+  vkShift = 16,
+  vkControl = 17,
+  vkMenu = 18,  // Alt
+  vkEscape = 27,
+  vkSpace = 32,
+  vkPrior = 33,
+  vkNext = 34,
+  vkEnd = 35,
+  vkHome = 36,
+  vkLeft = 37,
+  vkUp = 38,
+  vkRight = 39,
+  vkDown = 40,
+  vkF1 = 112,
+  vkF4 = 115,
+  vkF10 = 121,
+};
+
+class TWinControl : public TControl {
+  TM_CLASS_INFO
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  bool IsWindowed() const override { return true; }
+
+  // Children: graphic controls (drawn on this control's surface, in creation order) and
+  // windowed controls (in z-order, the last on top).
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  const std::vector<TWinControl*>& WinControls() const { return winControls_; }
+  int ControlCount() const { return static_cast<int>(allControls_.size()); }
+  TControl* Control(int index) const { return allControls_.at(index); }
+  void InsertControl(TControl* c);
+  void RemoveControl(TControl* c);
+
+  // Lays aligned children out in the client rectangle less the frame (AdjustClientRect).
+  void Realign();
+  virtual TRect AdjustClientRect() const { return ClientRect(); }
+
+  // --- Focus -------------------------------------------------------------------------
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // It has a window, and it and every parent up to the window are visible and enabled.
+  virtual bool CanFocus() const;
+  // Its window holds the keyboard focus.
+  bool Focused() const;
+  virtual void SetFocus();
+  // Whether typed characters go to KeyPress while it has the focus; when not, they are
+  // offered to the window's controls as accelerators.
+  virtual bool WantsCharacters() const { return false; }
+  // The window's controls in tab order, depth first.
+  void GetTabOrderList(std::vector<TWinControl*>& list);
+
+  // --- Keyboard ----------------------------------------------------------------------
+  virtual void KeyDown(uint16_t& key, TShiftState shift);
+  virtual void KeyUp(uint16_t& key, TShiftState shift);
+  virtual void KeyPress(char& key);
+
+  // --- Notifications -----------------------------------------------------------------
+  // Forms are the roots that can hold the focus.
+  virtual bool IsForm() const { return false; }
+  // The root asked to focus `control` before it has a window: focus it when shown.
+  virtual void FocusWhenShown(TWinControl*) {}
+
+  // Offers the accelerator to the children until one claims it.
+  bool CMDialogChar(char key) override;
+  void CMEnabledChanged() override;
+  void CMSysColorChange() override;
+  void ParentPropertiesChanged() override;
+  virtual void WMSetFocus();
+  virtual void WMKillFocus();
+  // Called when the control is about to lose the focus to another (OnExit) and after it
+  // gained it (OnEnter).
+  virtual void DoEnter();
+  virtual void DoExit();
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  void BoundsChanged(const TRect& oldBounds) override;
+  void NotifyChildren() override;
+  void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> winControls_;
+  std::vector<TControl*> allControls_;  // creation (attachment) order
+  std::vector<TWinControl*> tabList_;   // windowed children in tab order
+  bool tabStop_ = false;
+  bool aligning_ = false;
+};

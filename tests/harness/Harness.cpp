@@ -1,0 +1,178 @@
+#include "tests/harness/Harness.h"
+
+#include <cstdlib>
+
+#include "platform/controls/Label.h"
+
+namespace {
+// Enough time between separate gestures that no two presses make a double click.
+constexpr uint32_t kPause = 1000;
+constexpr uint32_t kQuick = 30;
+
+TShiftFlag ButtonFlag(TMouseButton b) {
+  return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
+}
+}  // namespace
+
+TUi::TUi(THeadlessHost& host, TForm& form) : host_(host), form_(form) {
+  if (!form_.Visible()) form_.Show();
+  Process();
+}
+
+THostWindow TUi::Window() const {
+  if (!form_.Window()) throw std::logic_error("the form has no window");
+  return form_.Window()->HostWindow();
+}
+
+void TUi::Post(THostEventType type, TPoint p, TMouseButton button, TShiftState shift) {
+  THostEvent e;
+  e.Type = type;
+  e.Window = Window();
+  e.X = p.X;
+  e.Y = p.Y + form_.Window()->ClientTop();
+  e.Button = button;
+  e.Shift = shift;
+  host_.Post(e);
+}
+
+void TUi::Press(TPoint p, TMouseButton button) {
+  buttons_ = buttons_.With(ButtonFlag(button));
+  Post(THostEventType::MouseDown, p, button, buttons_);
+  Process();
+}
+
+void TUi::Release(TPoint p, TMouseButton button) {
+  buttons_.Bits &= static_cast<uint16_t>(~ButtonFlag(button));
+  Post(THostEventType::MouseUp, p, button, buttons_);
+  Process();
+}
+
+void TUi::Move(TPoint p, TShiftState held) {
+  Post(THostEventType::MouseMove, p, mbLeft, held);
+  Process();
+}
+
+void TUi::Click(TPoint p, TMouseButton button) {
+  Move(p);
+  Press(p, button);
+  Release(p, button);
+  host_.Advance(kPause);
+}
+
+void TUi::DoubleClick(TPoint p) {
+  Move(p);
+  Press(p);
+  host_.Advance(kQuick);
+  Release(p);
+  host_.Advance(kQuick);
+  Press(p);
+  host_.Advance(kQuick);
+  Release(p);
+  host_.Advance(kPause);
+}
+
+void TUi::Drag(TPoint from, TPoint to) {
+  Move(from);
+  Press(from);
+  const int steps = std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  for (int i = 1; i <= steps; ++i) {
+    host_.Advance(1);
+    Move({from.X + (to.X - from.X) * i / steps, from.Y + (to.Y - from.Y) * i / steps}, {ssLeft});
+  }
+  Release(to);
+  host_.Advance(kPause);
+}
+
+TPoint TUi::At(const TControl& c) const {
+  return At(c, {c.Width() / 2, c.Height() / 2});
+}
+
+TPoint TUi::At(const TControl& c, TPoint local) const {
+  const TPoint o = c.WindowOrigin();
+  return {o.X + local.X, o.Y + local.Y - form_.Window()->ClientTop()};
+}
+
+void TUi::Key(uint16_t key, TShiftState shift) {
+  THostEvent e;
+  e.Window = Window();
+  e.Key = key;
+  e.Shift = shift;
+  e.Type = THostEventType::KeyDown;
+  host_.Post(e);
+  e.Type = THostEventType::KeyUp;
+  host_.Post(e);
+  Process();
+}
+
+void TUi::Type(char ch, TShiftState shift) {
+  THostEvent e;
+  e.Window = Window();
+  e.Key = static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(ch)));
+  e.Shift = shift;
+  e.Type = THostEventType::KeyDown;
+  host_.Post(e);
+  e.Type = THostEventType::Char;
+  e.Char = ch;
+  host_.Post(e);
+  e.Type = THostEventType::KeyUp;
+  host_.Post(e);
+  Process();
+}
+
+void TUi::Alt(char letter) {
+  THostEvent e;
+  e.Window = Window();
+  e.Type = THostEventType::KeyDown;
+  e.Key = vkMenu;
+  e.Shift = {ssAlt};
+  host_.Post(e);
+  Process();
+  Type(letter, {ssAlt});
+  e.Type = THostEventType::KeyUp;
+  e.Shift = {};
+  host_.Post(e);
+  Process();
+}
+
+void TUi::Process() {
+  Application->ProcessMessages();
+}
+
+TColor TUi::Pixel(int x, int y) const {
+  return PixelToColor(host_.ScreenPixel(Window(), x, y + form_.Window()->ClientTop()));
+}
+
+TColor TUi::Pixel(const TControl& c, int x, int y) const {
+  const TPoint p = At(c, {x, y});
+  return Pixel(p.X, p.Y);
+}
+
+TDialogSeen TUi::Read(const TForm& dialog) {
+  TDialogSeen seen{dialog.Caption(), ""};
+  if (const auto* text = dynamic_cast<const TLabel*>(dialog.FindComponent("Message")))
+    seen.Text = text->Caption();
+  return seen;
+}
+
+void TUi::KeyToDialog(TForm& dialog, uint16_t key) {
+  THostEvent e;
+  e.Window = dialog.Window()->HostWindow();
+  e.Key = key;
+  e.Type = THostEventType::KeyDown;
+  host_.Post(e);
+  e.Type = THostEventType::KeyUp;
+  host_.Post(e);
+}
+
+void TUi::AnswerDialogs(uint16_t key) {
+  AnswerDialogs([this, key](TForm& dialog) { KeyToDialog(dialog, key); });
+}
+
+void TUi::AnswerDialogs(std::function<void(TForm& dialog)> handler) {
+  host_.OnIdle = [this, handler] {
+    TForm* dialog = Application->ModalForm();
+    if (!dialog || !dialog->Window()) return;
+    dialogs_.push_back(Read(*dialog));
+    handler(*dialog);
+  };
+}
