@@ -1,0 +1,146 @@
+#include "platform/graphics/FontEngine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <strings.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/classes/Exceptions.h"
+
+struct TFontEngine::TLibraries {
+  FT_Library FreeType = nullptr;
+  FcConfig* Config = nullptr;
+  std::string Error;  // why fonts cannot be used at all; empty when they can
+
+  TLibraries() {
+    if (FT_Init_FreeType(&FreeType) != 0) {
+      FreeType = nullptr;
+      Error = "the FreeType font library could not be started";
+      return;
+    }
+    Config = FcInitLoadConfigAndFonts();
+    if (!Config) Error = "fontconfig could not load its configuration (see /etc/fonts/fonts.conf)";
+  }
+  ~TLibraries() {
+    if (Config) FcConfigDestroy(Config);
+    if (FreeType) FT_Done_FreeType(FreeType);
+  }
+};
+
+namespace {
+
+struct TAlias {
+  const char* Name;
+  const char* Family;
+  bool Bold;
+};
+// The classic desktop's font names and the installed faces with their metrics.
+constexpr TAlias kAliases[] = {
+    {"System", "Liberation Sans", true},
+    {"MS Sans Serif", "Liberation Sans", false},
+    {"Arial", "Liberation Sans", false},
+    {"Times New Roman", "Liberation Serif", false},
+};
+constexpr const char* kFallbacks[] = {"Liberation Sans", "DejaVu Sans"};
+
+struct TMatch {
+  std::string File;
+  int Index = 0;
+  TSynthesis Synthesis;
+};
+
+using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// The face fontconfig picks for the family and style; with `exact`, only one of that
+// family, not a substitute.
+std::optional<TMatch> Match(FcConfig* config, const std::string& family, bool bold, bool italic,
+                            bool exact) {
+  TPattern request(FcPatternCreate(), &FcPatternDestroy);
+  if (!request) return std::nullopt;
+  FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, request.get(), FcMatchPattern);
+  FcDefaultSubstitute(request.get());
+  FcResult result;
+  TPattern match(FcFontMatch(config, request.get(), &result), &FcPatternDestroy);
+  if (!match) return std::nullopt;
+
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  if (exact) {
+    bool same = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; !same && FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch;
+         ++i)
+      same = strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0;
+    if (!same) return std::nullopt;
+  }
+  TMatch m;
+  m.File = reinterpret_cast<const char*>(file);
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &m.Index);
+  int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
+  m.Synthesis = {bold && weight < FC_WEIGHT_DEMIBOLD, italic && slant == FC_SLANT_ROMAN};
+  return m;
+}
+
+}  // namespace
+
+size_t TFontEngine::TKeyHash::operator()(const TKey& k) const {
+  return std::hash<std::string>()(k.Name) ^ (std::hash<int>()(k.Height) * 31 + k.Style);
+}
+
+TFontEngine& TFontEngine::Instance() {
+  static TFontEngine engine;
+  return engine;
+}
+
+TFontEngine::TFontEngine() : libraries_(std::make_unique<TLibraries>()) {}
+TFontEngine::~TFontEngine() = default;
+
+TFontFace& TFontEngine::Face(const std::string& name, int height, TFontStyles style) {
+  style &= fsBold | fsItalic;
+  if (lastKey_ && lastKey_->Height == height && lastKey_->Style == style && lastKey_->Name == name)
+    return *lastFace_;
+  if (!libraries_->Error.empty()) throw Exception("cannot draw text: " + libraries_->Error);
+  TKey key{name, height, style};
+  auto it = faces_.find(key);
+  if (it == faces_.end()) it = faces_.emplace(key, Open(key)).first;
+  lastKey_ = &it->first;
+  lastFace_ = it->second.get();
+  return *lastFace_;
+}
+
+std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {
+  bool bold = (key.Style & fsBold) != 0;
+  const bool italic = (key.Style & fsItalic) != 0;
+  std::vector<std::pair<std::string, bool>> families;  // family, whether it must match exactly
+  for (const TAlias& alias : kAliases) {
+    if (strcasecmp(alias.Name, key.Name.c_str()) != 0) continue;
+    families.emplace_back(alias.Family, true);
+    bold = bold || alias.Bold;
+  }
+  families.emplace_back(key.Name, false);
+  for (const char* fallback : kFallbacks) families.emplace_back(fallback, true);
+
+  for (const auto& [family, exact] : families) {
+    const auto match = Match(libraries_->Config, family, bold, italic, exact);
+    if (!match) continue;
+    FT_Face face = nullptr;
+    if (FT_New_Face(libraries_->FreeType, match->File.c_str(), match->Index, &face) != 0) continue;
+    try {
+      return std::make_unique<TFontFace>(face, match->File, key.Height, match->Synthesis);
+    } catch (const Exception&) {
+      // The face cannot be scaled; the next candidate may be.
+    }
+  }
+  throw Exception("no font face can be found for \"" + key.Name +
+                  "\"; install the fonts-liberation2 or fonts-dejavu-core package");
+}

@@ -1,0 +1,9 @@
+// UTF-8 text as Unicode characters, for measuring and drawing it glyph by glyph.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Each byte that does not start a well-formed sequence (overlong, surrogate, past
+// U+10FFFF or cut short) becomes U+FFFD, so any byte string decodes.
+std::u32string DecodeUtf8(std::string_view text);
