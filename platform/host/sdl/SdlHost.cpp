@@ -1,0 +1,233 @@
+#include "platform/host/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
+#include <map>
+
+#include "platform/classes/Exceptions.h"
+#include "platform/forms/Form.h"
+#include "platform/host/sdl/SdlEventTranslator.h"
+
+namespace {
+
+std::string NoDisplay(const std::string& why) {
+  return "cannot open a display: " + why + " (is DISPLAY or WAYLAND_DISPLAY set?)";
+}
+
+SDL_SystemCursor SystemCursorOf(TCursor cursor) {
+  switch (cursor) {
+    case crHSplit:
+      return SDL_SYSTEM_CURSOR_SIZEWE;
+    case crVSplit:
+      return SDL_SYSTEM_CURSOR_SIZENS;
+    case crIBeam:
+      return SDL_SYSTEM_CURSOR_IBEAM;
+    case crHandPoint:
+      return SDL_SYSTEM_CURSOR_HAND;
+    default:
+      return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+bool IsKeyboardEvent(THostEventType type) {
+  return type == THostEventType::KeyDown || type == THostEventType::KeyUp ||
+         type == THostEventType::Char;
+}
+
+}  // namespace
+
+struct TSdlHost::TState {
+  std::map<THostWindow, SDL_Window*> Windows;
+  TSdlEventTranslator Translator;
+  std::deque<THostEvent> Pending;
+  std::vector<THostEvent> Batch;
+  std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
+  std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
+  SDL_Cursor* ShownCursor = nullptr;
+
+  SDL_Window* Find(THostWindow window) const {
+    const auto it = Windows.find(window);
+    return it == Windows.end() ? nullptr : it->second;
+  }
+
+  // Queues the host events that an SDL event makes, for our windows only. Without a
+  // window manager the keyboard follows the pointer and SDL names no window for it.
+  void Accept(const SDL_Event& e) {
+    Batch.clear();
+    Translator.Translate(e, Batch);
+    for (THostEvent& h : Batch) {
+      if (h.Window == 0 && IsKeyboardEvent(h.Type)) {
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        if (!focus) focus = SDL_GetMouseFocus();
+        if (focus) h.Window = SDL_GetWindowID(focus);
+      }
+      if (h.Type != THostEventType::Quit && !Find(h.Window)) continue;
+      Pending.push_back(h);
+    }
+  }
+
+  bool TakePending(THostEvent& event) {
+    if (Pending.empty()) return false;
+    event = Pending.front();
+    Pending.pop_front();
+    return true;
+  }
+};
+
+TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
+  // Closing the last window is the program's decision (a form may refuse to close); a
+  // desktop tool must neither keep the screen saver away nor turn off the compositor.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw EHostError(NoDisplay(SDL_GetError()));
+  // With no display SDL quietly comes up on a driver that shows nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw EHostError(NoDisplay("only the \"" + driver + "\" video driver came up"));
+  }
+  // X11 shows a window surface directly; without this SDL first builds an OpenGL context
+  // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+TSdlHost::~TSdlHost() {
+  for (SDL_Cursor* cursor : state_->Cursors)
+    if (cursor) SDL_FreeCursor(cursor);
+  for (const auto& [id, window] : state_->Windows) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+THostWindow TSdlHost::CreateWindow(const THostWindowSpec& spec) {
+  // The caller places the outer frame; our drawable area lies inside the platform's
+  // nominal frame and caption.
+  SDL_Window* window = SDL_CreateWindow(
+      spec.Title.c_str(), spec.Left + kFrameWidth, spec.Top + kCaptionHeight + kFrameWidth,
+      std::max(spec.Width, 1), std::max(spec.Height, 1), SDL_WINDOW_HIDDEN);
+  if (!window)
+    throw EHostError("cannot create the window \"" + spec.Title + "\": " + SDL_GetError());
+  if (!SDL_GetWindowSurface(window)) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(window);
+    throw EHostError("cannot draw into the window \"" + spec.Title + "\": " + why);
+  }
+  if (spec.Icon && spec.IconSize > 0 &&
+      spec.Icon->size() >= static_cast<size_t>(spec.IconSize) * spec.IconSize) {
+    std::vector<TPixel> pixels(
+        spec.Icon->begin(),
+        spec.Icon->begin() + static_cast<ptrdiff_t>(spec.IconSize) * spec.IconSize);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), spec.IconSize, spec.IconSize, 32,
+                                           spec.IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  SDL_Window* owner = state_->Find(spec.Owner);
+  // Window managers read the owner when the window is first shown.
+  if (owner) SDL_SetWindowModalFor(window, owner);
+  SDL_ShowWindow(window);
+  if (owner) SDL_RaiseWindow(window);
+  const THostWindow id = SDL_GetWindowID(window);
+  state_->Windows[id] = window;
+  return id;
+}
+
+void TSdlHost::DestroyWindow(THostWindow window) {
+  SDL_Window* w = state_->Find(window);
+  if (!w) return;
+  SDL_DestroyWindow(w);
+  state_->Windows.erase(window);
+  std::erase_if(state_->Pending, [window](const THostEvent& e) { return e.Window == window; });
+}
+
+void TSdlHost::SetWindowTitle(THostWindow window, const std::string& title) {
+  if (SDL_Window* w = state_->Find(window)) SDL_SetWindowTitle(w, title.c_str());
+}
+
+TPoint TSdlHost::WindowOrigin(THostWindow window) {
+  TPoint p;
+  if (SDL_Window* w = state_->Find(window)) SDL_GetWindowPosition(w, &p.X, &p.Y);
+  return p;
+}
+
+void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
+                       const std::vector<TRect>& rects) {
+  SDL_Window* w = state_->Find(window);
+  if (!w) return;
+  // The surface is made anew after the window changed size; SDL keeps it otherwise.
+  SDL_Surface* surface = SDL_GetWindowSurface(w);
+  if (!surface) return;
+  // Our pixels are 0xFFRRGGBB: the same bytes as SDL's RGB888, which X11 surfaces use,
+  // so that case is a plain copy.
+  const Uint32 target = surface->format->format;
+  const Uint32 source =
+      target == SDL_PIXELFORMAT_RGB888 ? target : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  const TRect bounds = framebuffer.Rect().Intersect({0, 0, surface->w, surface->h});
+  std::vector<SDL_Rect> shown;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  for (const TRect& r : rects) {
+    const TRect c = r.Intersect(bounds);
+    if (c.IsEmpty()) continue;
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + c.Top * surface->pitch +
+                c.Left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(c.Width(), c.Height(), source, &framebuffer.At(c.Left, c.Top),
+                      framebuffer.Stride * static_cast<int>(sizeof(TPixel)), target, dst,
+                      surface->pitch);
+    shown.push_back({c.Left, c.Top, c.Width(), c.Height()});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));
+}
+
+bool TSdlHost::PollEvent(THostEvent& event) {
+  SDL_Event e;
+  while (!state_->TakePending(event)) {
+    if (!SDL_PollEvent(&e)) return false;
+    state_->Accept(e);
+  }
+  return true;
+}
+
+bool TSdlHost::WaitEvent(THostEvent& event, int timeoutMs) {
+  const uint32_t start = SDL_GetTicks();
+  SDL_Event e;
+  while (!state_->TakePending(event)) {
+    int got;
+    if (timeoutMs < 0) {
+      got = SDL_WaitEvent(&e);
+    } else {
+      // Events that are not ours use up part of the wait, not a fresh one each.
+      const uint32_t waited = SDL_GetTicks() - start;
+      got = waited >= static_cast<uint32_t>(timeoutMs)
+                ? SDL_PollEvent(&e)
+                : SDL_WaitEventTimeout(&e, timeoutMs - static_cast<int>(waited));
+    }
+    if (!got) return false;
+    state_->Accept(e);
+  }
+  return true;
+}
+
+uint32_t TSdlHost::Ticks() {
+  return SDL_GetTicks();
+}
+
+void TSdlHost::SetCursor(TCursor cursor) {
+  const SDL_SystemCursor id = SystemCursorOf(cursor);
+  // Each cursor is made once; drivers without a pointer give none, and SDL keeps its own.
+  if (!state_->CursorTried[id]) {
+    state_->CursorTried[id] = true;
+    state_->Cursors[id] = SDL_CreateSystemCursor(id);
+  }
+  SDL_Cursor* c = state_->Cursors[id];
+  if (!c || c == state_->ShownCursor) return;
+  SDL_SetCursor(c);
+  state_->ShownCursor = c;
+}

@@ -1,0 +1,32 @@
+// The SDL host: real top-level windows on X11 or Wayland, input from the window system,
+// system cursors. The program runs on it; tests use the headless host. SDL's types stay
+// inside this folder's sources.
+#pragma once
+
+#include <memory>
+
+#include "platform/host/Host.h"
+
+class TSdlHost : public THost {
+ public:
+  // Opens the display; throws EHostError when there is none to open.
+  TSdlHost();
+  ~TSdlHost() override;
+  TSdlHost(const TSdlHost&) = delete;
+  TSdlHost& operator=(const TSdlHost&) = delete;
+
+  THostWindow CreateWindow(const THostWindowSpec& spec) override;
+  void DestroyWindow(THostWindow window) override;
+  void SetWindowTitle(THostWindow window, const std::string& title) override;
+  TPoint WindowOrigin(THostWindow window) override;
+  void Present(THostWindow window, const TSurface& framebuffer,
+               const std::vector<TRect>& rects) override;
+  bool PollEvent(THostEvent& event) override;
+  bool WaitEvent(THostEvent& event, int timeoutMs) override;
+  uint32_t Ticks() override;
+  void SetCursor(TCursor cursor) override;
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};

@@ -1,0 +1,50 @@
+// TProcess: a child program for end-to-end tests. Its standard output is read line by
+// line; its standard error goes to the test's (or nowhere, when quiet). It is killed when
+// the object goes, and also when the test program dies, so no child outlives a test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TProcessOptions {
+  std::vector<std::string> Env;  // NAME=value added or replaced; "NAME" alone removes it
+  std::string WorkDir;           // empty: the test's own
+  bool QuietStderr = false;
+};
+
+class TProcess {
+ public:
+  // Starts `argv[0]` (searched in PATH when it has no slash); throws std::runtime_error
+  // when it cannot be started.
+  explicit TProcess(const std::vector<std::string>& argv, const TProcessOptions& options = {});
+  ~TProcess();
+  TProcess(const TProcess&) = delete;
+  TProcess& operator=(const TProcess&) = delete;
+
+  // The next line of output without its newline; nothing when `timeoutMs` passed first
+  // or the output ended.
+  std::optional<std::string> ReadLine(int timeoutMs);
+  // Reads lines until one starts with `prefix`; the lines read, that one last, or
+  // nothing when it did not come in time.
+  std::optional<std::vector<std::string>> ReadUntil(const std::string& prefix, int timeoutMs);
+  // The exit status once the program ended (128 + signal when killed), or nothing when
+  // it still runs after `timeoutMs`.
+  std::optional<int> Wait(int timeoutMs);
+  // All output up to the program's end; kills it after `timeoutMs`.
+  std::string ReadAll(int timeoutMs);
+  void Kill();
+
+  // True when `program` can be found in PATH.
+  static bool Installed(const std::string& program);
+
+ private:
+  bool FillBuffer(int timeoutMs);
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string buffer_;
+  std::optional<int> status_;
+};

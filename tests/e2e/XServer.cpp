@@ -1,0 +1,140 @@
+#include "tests/e2e/XServer.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Xlib's default handler ends the program on any error, such as a window that closed
+// while we looked at it; a failed request is reported by its return value instead.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+std::string RegexQuote(const std::string& text) {
+  std::string quoted;
+  for (const char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+}  // namespace
+
+TXServer::TXServer() {
+  // Xvfb picks a free display itself and writes its number once it accepts connections,
+  // so parallel tests never race for a number.
+  server_ =
+      std::make_unique<TProcess>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                          std::to_string(kScreenWidth) + "x" +
+                                                              std::to_string(kScreenHeight) + "x24",
+                                                          "-nolisten", "tcp"},
+                                 TProcessOptions{.QuietStderr = true});
+  const std::optional<std::string> number = server_->ReadLine(20000);
+  if (!number || number->empty()) throw std::runtime_error("Xvfb did not start");
+  name_ = ":" + *number;
+  XSetErrorHandler(IgnoreXError);
+  display_ = XOpenDisplay(name_.c_str());
+  if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+}
+
+TXServer::~TXServer() {
+  if (display_) XCloseDisplay(display_);
+}
+
+std::string TXServer::Xdotool(const std::vector<std::string>& args, int timeoutMs) {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  TProcess tool(argv, {.Env = {DisplayEnv()}});
+  std::string out = tool.ReadAll(timeoutMs);
+  if (tool.Wait(0) != 0) {
+    std::string command;
+    for (const std::string& a : argv) command += a + ' ';
+    throw std::runtime_error("failed: " + command);
+  }
+  return out;
+}
+
+unsigned long TXServer::WaitForWindow(const std::string& title, int timeoutMs) {
+  TProcess search(
+      {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + RegexQuote(title) + "$"},
+      {.Env = {DisplayEnv()}});
+  const std::string out = search.ReadAll(timeoutMs);
+  return out.empty() ? 0 : std::stoul(out);
+}
+
+TWindowGeometry TXServer::Geometry(unsigned long window) {
+  Window root = 0, child = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth) ||
+      !XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child))
+    throw std::runtime_error("no window " + std::to_string(window));
+  return {x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
+TScreenshot TXServer::Screenshot() {
+  const Window root = DefaultRootWindow(display_);
+  XImage* image = XGetImage(display_, root, 0, 0, kScreenWidth, kScreenHeight, AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the screen of " + name_);
+  TScreenshot shot{kScreenWidth, kScreenHeight, {}};
+  shot.Pixels.reserve(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  // The 24-bit TrueColor visual that Xvfb was started with: 0xRRGGBB in each pixel.
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      shot.Pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+  XDestroyImage(image);
+  return shot;
+}
+
+void TXServer::MoveMouse(int x, int y) {
+  Window root = 0, child = 0;
+  int px = 0, py = 0, wx = 0, wy = 0;
+  unsigned mask = 0;
+  // xdotool's --sync waits for a motion that never comes when the pointer is there already.
+  if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &px, &py, &wx, &wy,
+                    &mask) &&
+      px == x && py == y)
+    return;
+  Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
+void TXServer::Click(int x, int y, int button) {
+  MoveMouse(x, y);
+  Xdotool({"click", std::to_string(button)});
+}
+
+void TXServer::ButtonDown(int button) {
+  Xdotool({"mousedown", std::to_string(button)});
+}
+
+void TXServer::ButtonUp(int button) {
+  Xdotool({"mouseup", std::to_string(button)});
+}
+
+void TXServer::Key(const std::string& keys) {
+  Xdotool({"key", keys});
+}
+
+void TXServer::RequestClose(unsigned long window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  if (!XSendEvent(display_, window, False, NoEventMask, &e))
+    throw std::runtime_error("cannot ask window " + std::to_string(window) + " to close");
+  XFlush(display_);
+}
+
+void TXServer::Remap(unsigned long window) {
+  XUnmapWindow(display_, window);
+  XSync(display_, False);
+  XMapWindow(display_, window);
+  XSync(display_, False);
+}

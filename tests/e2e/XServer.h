@@ -1,0 +1,60 @@
+// TXServer: a virtual X server (Xvfb) for one test, with the plumbing to look at it and
+// drive it: find a window by title, take a screenshot, move and click the mouse and type
+// through xdotool (real device input, as a user's), ask a window to close.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Process.h"
+#include "tests/e2e/Screenshot.h"
+
+struct _XDisplay;
+
+struct TWindowGeometry {
+  int Left = 0, Top = 0;  // the window's inside, in screen coordinates
+  int Width = 0, Height = 0;
+};
+
+class TXServer {
+ public:
+  static constexpr int kScreenWidth = 1024;
+  static constexpr int kScreenHeight = 768;
+
+  // Starts Xvfb on a display number it finds free and connects to it; throws
+  // std::runtime_error when it does not come up.
+  TXServer();
+  ~TXServer();
+  TXServer(const TXServer&) = delete;
+  TXServer& operator=(const TXServer&) = delete;
+
+  // ":N", and the environment setting that points a program at this server.
+  const std::string& Name() const { return name_; }
+  std::string DisplayEnv() const { return "DISPLAY=" + name_; }
+
+  // The shown window with exactly this title, once it appears; 0 when none came in time.
+  unsigned long WaitForWindow(const std::string& title, int timeoutMs = 10000);
+  TWindowGeometry Geometry(unsigned long window);
+  TScreenshot Screenshot();
+
+  void MoveMouse(int x, int y);
+  // button: 1 left, 2 middle, 3 right.
+  void Click(int x, int y, int button = 1);
+  void ButtonDown(int button = 1);
+  void ButtonUp(int button = 1);
+  // Key names as xdotool takes them: "a", "alt+f", "Return", "F10".
+  void Key(const std::string& keys);
+  // Asks the window to close, as the close button of a window manager does.
+  void RequestClose(unsigned long window);
+  // Hides the window and shows it again, which loses what it showed.
+  void Remap(unsigned long window);
+
+ private:
+  // Runs xdotool against this server; throws std::runtime_error when it fails.
+  std::string Xdotool(const std::vector<std::string>& args, int timeoutMs = 10000);
+
+  std::unique_ptr<TProcess> server_;
+  std::string name_;
+  _XDisplay* display_ = nullptr;
+};
