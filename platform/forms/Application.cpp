@@ -11,6 +11,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bmp.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/resources/Resources.h"
 
 TApplication* Application = nullptr;
@@ -82,6 +83,11 @@ void TApplication::Idle() {
   // Painting may open or close windows, so walk a copy.
   const std::vector<TTopWindow*> windows = TTopWindow::All();
   for (TTopWindow* w : windows) w->PaintDirty();
+}
+
+bool TApplication::HelpCommand(int command, int data) {
+  if (helpFile_.empty()) return false;
+  return ShowHelp(helpFile_, command, data);
 }
 
 void TApplication::ShowException(const std::exception& error) {
