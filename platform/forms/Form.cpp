@@ -219,6 +219,16 @@ void TForm::CMFontChanged() {
   Invalidate();
 }
 
+void TForm::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
+  TWinControl::GetChildren(children, root);
+  if (root != this) return;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* c = Components(i);
+    if (!c->InheritsFrom(TControl::StaticClass()) && !c->InheritsFrom(TMenuItem::StaticClass()))
+      children.push_back(c);
+  }
+}
+
 void TForm::Loaded() {
   TWinControl::Loaded();
   Realign();

@@ -82,6 +82,8 @@ class TForm : public TWinControl {
   void CMTextChanged() override;
   void CMFontChanged() override;
   void Loaded() override;
+  // Its controls, then the components it owns that lie outside the control tree (menus).
+  void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
   TCloseEvent OnClose;
   TNotifyEvent OnCreate;

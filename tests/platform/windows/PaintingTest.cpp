@@ -32,12 +32,13 @@ class PaintingTest : public PlatformTest {
 };
 
 TEST_F(PaintingTest, LabelCentresEachWrappedLineOnItsBackground) {
+  constexpr int kWidth = 80;
   auto* label = new TLabel(form);
   label->SetParent(form);
   label->SetAutoSize(false);
   label->SetWordWrap(true);
   label->SetAlignment(taCenter);
-  label->SetBounds(20, 10, 120, 60);
+  label->SetBounds(20, 10, kWidth, 60);
   label->SetColor(clWhite);
   label->SetCaption("first line second");
   TUi ui(host(), *form);
@@ -47,24 +48,24 @@ TEST_F(PaintingTest, LabelCentresEachWrappedLineOnItsBackground) {
   const int lineHeight = measure.TextHeight("Hg");
   const std::string firstLine = "first line";
   const std::string secondLine = "second";
-  ASSERT_LE(measure.TextWidth(firstLine), 120);
-  ASSERT_GT(measure.TextWidth(firstLine + " " + secondLine), 120) << "the caption must wrap";
+  ASSERT_LE(measure.TextWidth(firstLine), kWidth);
+  ASSERT_GT(measure.TextWidth(firstLine + " " + secondLine), kWidth) << "the caption must wrap";
 
   // The background fills the whole box; the ink of each line is centred in it.
   EXPECT_EQ(ui.Pixel(20, 10), clWhite);
-  EXPECT_EQ(ui.Pixel(139, 69), clWhite);
+  EXPECT_EQ(ui.Pixel(20 + kWidth - 1, 69), clWhite);
   EXPECT_EQ(ui.Pixel(19, 10), ColorToRGB(clBtnFace));
   for (int line = 0; line < 2; ++line) {
-    const TRect band{20, 10 + line * lineHeight, 140, 10 + (line + 1) * lineHeight};
+    const TRect band{20, 10 + line * lineHeight, 20 + kWidth, 10 + (line + 1) * lineHeight};
     const TRect ink = InkBox(ui, band, clWhite);
     const int width = measure.TextWidth(line == 0 ? firstLine : secondLine);
     ASSERT_FALSE(ink.IsEmpty()) << "line " << line;
-    const int left = 20 + (120 - width) / 2;
+    const int left = 20 + (kWidth - width) / 2;
     EXPECT_GE(ink.Left, left - 1) << "line " << line;
     EXPECT_LE(ink.Right, left + width + 1) << "line " << line;
     EXPECT_LE(std::abs((ink.Left + ink.Right) - (2 * left + width)), 4) << "line " << line;
   }
-  EXPECT_TRUE(InkBox(ui, {20, 10 + 2 * lineHeight, 140, 70}, clWhite).IsEmpty());
+  EXPECT_TRUE(InkBox(ui, {20, 10 + 2 * lineHeight, 20 + kWidth, 70}, clWhite).IsEmpty());
 }
 
 TEST_F(PaintingTest, DisabledLabelDrawsGreyText) {
@@ -93,16 +94,16 @@ TEST_F(PaintingTest, CircleIsTheLargestThatFitsCentredWithItsPenInside) {
   TUi ui(host(), *form);
 
   const TColor face = ColorToRGB(clBtnFace);
-  EXPECT_EQ(ui.Pixel(60, 35), clRed);                        // centre
-  EXPECT_EQ(ui.Pixel(60, 5), clBlack);                       // top of the pen
-  EXPECT_EQ(ui.Pixel(60, 7), clBlack);                       // 3 pixels thick
+  EXPECT_EQ(ui.Pixel(60, 35), clRed);   // centre
+  EXPECT_EQ(ui.Pixel(60, 5), clBlack);  // top of the pen
+  EXPECT_EQ(ui.Pixel(60, 7), clBlack);  // 3 pixels thick
   EXPECT_EQ(ui.Pixel(60, 8), clRed);
-  EXPECT_EQ(ui.Pixel(60, 64), clBlack);                      // bottom row of the box
-  EXPECT_EQ(ui.Pixel(30, 35), clBlack);                      // left edge at 60 - 30
+  EXPECT_EQ(ui.Pixel(60, 64), clBlack);  // bottom row of the box
+  EXPECT_EQ(ui.Pixel(30, 35), clBlack);  // left edge at 60 - 30
   EXPECT_EQ(ui.Pixel(29, 35), face);
-  EXPECT_EQ(ui.Pixel(89, 35), clBlack);                      // right edge
+  EXPECT_EQ(ui.Pixel(89, 35), clBlack);  // right edge
   EXPECT_EQ(ui.Pixel(90, 35), face);
-  EXPECT_EQ(ui.Pixel(31, 7), face);                          // outside, in the corner
+  EXPECT_EQ(ui.Pixel(31, 7), face);  // outside, in the corner
 }
 
 TEST_F(PaintingTest, OnlyTheDirtyRegionIsRepaintedAndPresented) {
