@@ -16,7 +16,7 @@ constexpr std::array<TColor, 21> kScheme = {
     RGB(0, 0, 0),        //  8 window text
     RGB(255, 255, 255),  //  9 caption text
     RGB(192, 192, 192),  // 10 active border
-    RGB(255, 255, 255),  // 11 inactive border
+    RGB(192, 192, 192),  // 11 inactive border
     RGB(128, 128, 128),  // 12 application workspace
     RGB(0, 0, 128),      // 13 highlight
     RGB(255, 255, 255),  // 14 highlight text
