@@ -1,0 +1,84 @@
+// THelpPageView: one topic of a help file shown as a page that scrolls: the title, the
+// text word-wrapped, headings bold and links blue and underlined. A click on a link
+// shows its topic; the topics shown before are remembered for going back. Keys: Up,
+// Down, Page Up, Page Down, Home and End scroll; Backspace and Alt+Left go back.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/controls/CustomControl.h"
+#include "platform/help/HelpFile.h"
+#include "platform/help/HelpPageLayout.h"
+
+struct THelpLink {
+  TRect Bounds;  // client coordinates, as the page is scrolled now
+  std::string Target;
+};
+
+class THelpPageView : public TCustomControl {
+  TM_CLASS_INFO
+ public:
+  explicit THelpPageView(TComponent* owner);
+  ~THelpPageView() override;
+
+  // Takes the file and shows its contents page, forgetting the history.
+  void SetFile(THelpFile file);
+  bool HasFile() const { return file_.has_value(); }
+  const THelpFile& File() const { return *file_; }
+  // The topic shown; only while there is a file.
+  const THelpTopic& Topic() const { return *topic_; }
+
+  // Shows the topic with this id, remembering the one shown now. Throws
+  // EInvalidOperation when the file has no such topic.
+  void ShowTopic(const std::string& id);
+  void ShowContents() { ShowTopic(file_->Contents().Id); }
+  bool CanGoBack() const { return !history_.empty(); }
+  // Shows the topic shown before, scrolled as it was.
+  void GoBack();
+
+  int ScrollTop() const { return scrollTop_; }
+  // Scrolls so that this row of the page is at the top, within what the page allows.
+  void SetScrollTop(int y);
+  int MaxScrollTop();
+  int PageHeight() { return Page().Height; }
+  int LineStep();
+
+  // The links of the page, where they are drawn now (also those scrolled out of view).
+  std::vector<THelpLink> Links();
+
+  // The topic, the scroll position or the history changed.
+  TNotifyEvent OnChange;
+
+  void Paint() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+
+ protected:
+  void BoundsChanged(const TRect& oldBounds) override;
+
+ private:
+  class TMetrics;
+  struct TVisit {
+    const THelpTopic* Topic;
+    int ScrollTop;
+  };
+
+  const THelpPage& Page();
+  void Go(const THelpTopic& topic, int scrollTop);
+  void Changed();
+  // The link under a client point, or null.
+  const THelpRun* LinkAt(int x, int y);
+
+  std::optional<THelpFile> file_;
+  const THelpTopic* topic_ = nullptr;
+  std::vector<TVisit> history_;
+  int scrollTop_ = 0;
+  std::optional<THelpPage> page_;  // laid out for the current topic and width
+  std::unique_ptr<TMetrics> metrics_;
+  std::string pressedLink_;  // the target of the link a left press went down on
+};

@@ -1,0 +1,303 @@
+// The help viewer on the headless host: it opens at the contents page, follows links,
+// goes back, scrolls, is re-used, closes alone, and reports a file it cannot show.
+#include "platform/help/HelpViewer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/help/HelpButton.h"
+#include "platform/help/HelpPageView.h"
+#include "platform/help/HelpScrollBar.h"
+#include "tests/harness/Harness.h"
+#include "tests/platform/help/TempFolder.h"
+
+namespace {
+
+std::string LongTopic() {
+  std::string text = "@topic long A long topic\n";
+  for (int i = 1; i <= 60; ++i)
+    text += "Paragraph " + std::to_string(i) + " of a topic too long for the window.\n\n";
+  return text + "The end: back to [the contents](contents).\n";
+}
+
+class HelpViewerTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    file_ = folder_.Write("test.hlp",
+                          "@topic contents Test Help\n"
+                          "Read about [apples](apples), [pears](pears) or [more](long).\n"
+                          "@topic apples Apples\n"
+                          "# Round\n"
+                          "Apples are round. See [pears](pears) too.\n"
+                          "@topic pears Pears\n"
+                          "Pears are not.\n" +
+                              LongTopic());
+    // A main window, as in the program, so that closing the viewer can be seen to leave
+    // the program running.
+    Application->CreateForm(mainForm_);
+    mainForm_->Show();
+  }
+
+  // Opens the viewer on the test file and drives it.
+  TUi& Open() {
+    EXPECT_TRUE(ShowHelp(file_, HELP_CONTENTS, 0));
+    viewer_ = THelpViewer::Current();
+    if (!viewer_) throw std::logic_error("no viewer opened");
+    ui_.emplace(host(), *viewer_);
+    return *ui_;
+  }
+  THelpPageView& Page() { return viewer_->Page(); }
+  const std::string& TopicId() { return Page().Topic().Id; }
+
+  // Clicks the middle of the first link to `target` on the page as drawn.
+  void ClickLink(const std::string& target) {
+    for (const THelpLink& link : Page().Links()) {
+      if (link.Target != target) continue;
+      const TRect& r = link.Bounds;
+      ui_->Click(ui_->At(Page(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+      return;
+    }
+    ADD_FAILURE() << "no link to " << target;
+  }
+
+  TTempFolder folder_;
+  std::string file_;
+  TForm* mainForm_ = nullptr;
+  THelpViewer* viewer_ = nullptr;
+  std::optional<TUi> ui_;
+};
+
+TEST_F(HelpViewerTest, OpensItsOwnWindowAtTheContentsPage) {
+  Open();
+  EXPECT_TRUE(viewer_->Visible());
+  EXPECT_FALSE(viewer_->IsModal());
+  EXPECT_EQ(host().Windows().size(), 2u);
+  EXPECT_EQ(viewer_->ClientWidth(), 480);
+  EXPECT_EQ(viewer_->ClientHeight(), 400);
+  EXPECT_EQ(viewer_->Caption(), "Test Help");
+  EXPECT_EQ(host().Find(viewer_->Window()->HostWindow())->Spec.Title, "Test Help");
+  EXPECT_EQ(TopicId(), "contents");
+  EXPECT_FALSE(viewer_->BackButton().Enabled());
+  EXPECT_TRUE(Page().Focused());
+}
+
+TEST_F(HelpViewerTest, EveryContentsCommandShowsTheContentsPage) {
+  for (int command : {HELP_CONTENTS, HELP_CONTEXT}) {
+    EXPECT_TRUE(ShowHelp(file_, command, 0));
+    ASSERT_NE(THelpViewer::Current(), nullptr);
+    EXPECT_EQ(THelpViewer::Current()->Page().Topic().Id, "contents");
+  }
+  EXPECT_FALSE(ShowHelp(file_, 99, 0));
+}
+
+TEST_F(HelpViewerTest, ALinkShowsItsTopicAndBackReturns) {
+  TUi& ui = Open();
+  ClickLink("apples");
+  EXPECT_EQ(TopicId(), "apples");
+  EXPECT_EQ(viewer_->Caption(), "Test Help - Apples");
+  EXPECT_TRUE(viewer_->BackButton().Enabled());
+
+  ClickLink("pears");
+  EXPECT_EQ(TopicId(), "pears");
+  ui.Click(viewer_->BackButton());
+  EXPECT_EQ(TopicId(), "apples");
+  ui.Click(viewer_->BackButton());
+  EXPECT_EQ(TopicId(), "contents");
+  EXPECT_EQ(viewer_->Caption(), "Test Help");
+  EXPECT_FALSE(viewer_->BackButton().Enabled());
+  ui.Click(viewer_->BackButton());
+  EXPECT_EQ(TopicId(), "contents");
+}
+
+TEST_F(HelpViewerTest, APressThatSlidesOffALinkFollowsNothing) {
+  TUi& ui = Open();
+  const TRect r = Page().Links().front().Bounds;
+  ui.Press(ui.At(Page(), {r.Left + 1, r.Top + 1}));
+  ui.Release(ui.At(Page(), {r.Left + 1, r.Bottom + 40}));
+  EXPECT_EQ(TopicId(), "contents");
+}
+
+TEST_F(HelpViewerTest, KeysAndButtonsNavigate) {
+  const struct {
+    const char* Name;
+    std::function<void(TUi&, THelpViewer&)> Back;
+  } ways[] = {
+      {"Backspace", [](TUi& ui, THelpViewer&) { ui.Key(vkBack); }},
+      {"Alt+Left", [](TUi& ui, THelpViewer&) { ui.Key(vkLeft, {ssAlt}); }},
+      {"Alt+B", [](TUi& ui, THelpViewer&) { ui.Alt('b'); }},
+      {"Back button", [](TUi& ui, THelpViewer& v) { ui.Click(v.BackButton()); }},
+  };
+  TUi& ui = Open();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    ClickLink("pears");
+    ASSERT_EQ(TopicId(), "pears");
+    way.Back(ui, *viewer_);
+    EXPECT_EQ(TopicId(), "contents");
+  }
+  ui.Key(vkLeft);
+  EXPECT_EQ(TopicId(), "contents") << "Left without Alt is no way back";
+
+  ClickLink("apples");
+  ui.Alt('c');
+  EXPECT_EQ(TopicId(), "contents");
+  ClickLink("pears");
+  ui.Click(viewer_->ContentsButton());
+  EXPECT_EQ(TopicId(), "contents");
+  ui.Key(vkBack);
+  EXPECT_EQ(TopicId(), "pears") << "Contents is a step that Back undoes";
+}
+
+TEST_F(HelpViewerTest, LinksAreDrawnBlueAndUnderlined) {
+  TUi& ui = Open();
+  for (const THelpLink& link : Page().Links()) {
+    const TRect& r = link.Bounds;
+    bool underlined = false;
+    for (int y = r.Top; y < r.Bottom && !underlined; ++y) {
+      bool row = true;
+      for (int x = r.Left; x < r.Right && row; ++x) row = ui.Pixel(Page(), x, y) == clBlue;
+      underlined = row;
+    }
+    EXPECT_TRUE(underlined) << link.Target;
+  }
+  // Left of the text, inside the margin, is the page's white.
+  EXPECT_EQ(ui.Pixel(Page(), 2, 2), clWhite);
+}
+
+TEST_F(HelpViewerTest, ScrollsByKeysAndByTheScrollBar) {
+  TUi& ui = Open();
+  ClickLink("long");
+  THelpPageView& page = Page();
+  THelpScrollBar& bar = viewer_->ScrollBar();
+  const int line = page.LineStep();
+  const int screen = page.ClientHeight() - line;
+  const int max = page.MaxScrollTop();
+  ASSERT_GT(max, 3 * screen);
+  EXPECT_EQ(page.ScrollTop(), 0);
+
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    int Expected;
+  } steps[] = {
+      {"Down", [&] { ui.Key(vkDown); }, line},
+      {"Down again", [&] { ui.Key(vkDown); }, 2 * line},
+      {"Up", [&] { ui.Key(vkUp); }, line},
+      {"Page Down", [&] { ui.Key(vkNext); }, line + screen},
+      {"Page Up", [&] { ui.Key(vkPrior); }, line},
+      {"Page Up at the top", [&] { ui.Key(vkPrior); }, 0},
+      {"End", [&] { ui.Key(vkEnd); }, max},
+      {"Down at the end", [&] { ui.Key(vkDown); }, max},
+      {"Home", [&] { ui.Key(vkHome); }, 0},
+      {"Down arrow",
+       [&] {
+         ui.Click(ui.At(bar, {8, bar.Height() - 8}));
+       },
+       line},
+      {"Up arrow",
+       [&] {
+         ui.Click(ui.At(bar, {8, 8}));
+       },
+       0},
+      {"Track below the thumb",
+       [&] {
+         ui.Click(ui.At(bar, {8, bar.Thumb().Bottom + 4}));
+       },
+       page.ClientHeight()},
+      {"Track above the thumb",
+       [&] {
+         ui.Click(ui.At(bar, {8, bar.Thumb().Top - 4}));
+       },
+       0},
+      {"Thumb dragged to the end",
+       [&] {
+         ui.Drag(ui.At(bar, {8, bar.Thumb().Top + 2}), ui.At(bar, {8, bar.Height()}));
+       },
+       max},
+  };
+  for (const auto& step : steps) {
+    step.Act();
+    EXPECT_EQ(page.ScrollTop(), step.Expected) << step.Name;
+    EXPECT_EQ(bar.Position(), page.ScrollTop()) << step.Name;
+  }
+
+  // At the end the last link is in view where it is drawn, and clicking it works.
+  const THelpLink last = page.Links().back();
+  EXPECT_LE(last.Bounds.Bottom, page.ClientHeight());
+  EXPECT_GE(last.Bounds.Top, 0);
+  ClickLink("contents");
+  EXPECT_EQ(TopicId(), "contents");
+  ui.Key(vkBack);
+  EXPECT_EQ(TopicId(), "long");
+  EXPECT_EQ(page.ScrollTop(), max) << "Back returns to where the page was scrolled";
+}
+
+TEST_F(HelpViewerTest, AskingAgainReusesTheWindowAtTheContentsPage) {
+  Open();
+  ClickLink("apples");
+  const THostWindow window = viewer_->Window()->HostWindow();
+  EXPECT_TRUE(ShowHelp(file_, HELP_CONTENTS, 0));
+  EXPECT_EQ(THelpViewer::Current(), viewer_);
+  EXPECT_EQ(viewer_->Window()->HostWindow(), window);
+  EXPECT_EQ(host().Windows().size(), 2u);
+  EXPECT_EQ(TopicId(), "contents");
+  EXPECT_FALSE(Page().CanGoBack());
+}
+
+TEST_F(HelpViewerTest, HelpQuitClosesTheViewer) {
+  Open();
+  EXPECT_TRUE(ShowHelp(file_, HELP_QUIT, 0));
+  EXPECT_EQ(THelpViewer::Current(), nullptr);
+  EXPECT_EQ(host().Windows(), std::vector<THostWindow>{mainForm_->Window()->HostWindow()});
+  EXPECT_TRUE(ShowHelp(file_, HELP_QUIT, 0)) << "quitting with no viewer open is no fault";
+}
+
+TEST_F(HelpViewerTest, ClosingTheWindowReleasesTheViewerAndNothingElse) {
+  Open();
+  // A component the viewer owns tells when the viewer is destroyed.
+  struct TWatch : TComponent {
+    TWatch(TComponent* owner, bool& flag) : TComponent(owner), Flag(flag) {}
+    ~TWatch() override { Flag = true; }
+    bool& Flag;
+  };
+  bool destroyed = false;
+  new TWatch(viewer_, destroyed);
+  THostEvent close;
+  close.Type = THostEventType::CloseWindow;
+  close.Window = viewer_->Window()->HostWindow();
+  host().Post(close);
+  Application->ProcessMessages();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(THelpViewer::Current(), nullptr);
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_EQ(host().Windows(), std::vector<THostWindow>{mainForm_->Window()->HostWindow()});
+
+  EXPECT_TRUE(ShowHelp(file_, HELP_CONTENTS, 0)) << "a new request opens a new viewer";
+  EXPECT_NE(THelpViewer::Current(), nullptr);
+}
+
+TEST_F(HelpViewerTest, AFileItCannotShowIsReportedAndNoWindowIsLeft) {
+  const std::string broken = folder_.Write("broken.hlp", "@topic a A\nsee [b](b)\n");
+  const struct {
+    std::string Name;
+    std::vector<std::string> Told;  // parts of the message
+  } cases[] = {
+      {"no-such-help.HLP", {"\"no-such-help.HLP\"", "there is no such file in"}},
+      {broken, {"\"" + broken + "\"", "line 2", "\"b\" is not a topic"}},
+  };
+  TUi ui(host(), *mainForm_);
+  ui.AnswerDialogs();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const size_t before = ui.Dialogs().size();
+    EXPECT_FALSE(ShowHelp(c.Name, HELP_CONTENTS, 0));
+    ASSERT_EQ(ui.Dialogs().size(), before + 1);
+    EXPECT_EQ(ui.Dialogs().back().Title, "Error");
+    for (const std::string& part : c.Told)
+      EXPECT_NE(ui.Dialogs().back().Text.find(part), std::string::npos) << ui.Dialogs().back().Text;
+    EXPECT_EQ(THelpViewer::Current(), nullptr);
+    EXPECT_EQ(host().Windows(), std::vector<THostWindow>{mainForm_->Window()->HostWindow()});
+  }
+}
+
+}  // namespace

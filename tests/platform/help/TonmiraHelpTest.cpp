@@ -1,0 +1,128 @@
+// The program's own help file: it reads, its contents page leads to every topic, every
+// link works in the viewer, and the keys it quotes are the keys the program shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/key_table.h"
+#include "platform/help/HelpFile.h"
+#include "platform/help/HelpPageView.h"
+#include "platform/help/HelpViewer.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+const std::string kHelpPath =
+    (std::filesystem::path(__FILE__).parent_path() / "../../../app/data/tonmira.HLP").string();
+
+std::string Text(const THelpBlock& block) {
+  std::string text;
+  for (const THelpSpan& s : block.Spans) text += s.Text;
+  return text;
+}
+
+std::set<std::string> Targets(const THelpTopic& topic) {
+  std::set<std::string> targets;
+  for (const THelpBlock& b : topic.Blocks)
+    for (const THelpSpan& s : b.Spans)
+      if (!s.Target.empty()) targets.insert(s.Target);
+  return targets;
+}
+
+// The text after `label` up to the next `end`, or empty.
+std::string After(const std::string& text, const std::string& label, char end) {
+  const size_t start = text.find(label);
+  if (start == std::string::npos) return "";
+  const size_t from = start + label.size();
+  return text.substr(from, text.find(end, from) - from);
+}
+
+TEST(TonmiraHelpTest, TheContentsPageLeadsToEveryTopic) {
+  const THelpFile file = THelpFile::Load(kHelpPath);
+  EXPECT_EQ(file.Contents().Title, "Tonmira Help");
+  const std::set<std::string> listed = Targets(file.Contents());
+  for (const THelpTopic& topic : file.Topics()) {
+    if (&topic == &file.Contents()) continue;
+    EXPECT_TRUE(listed.contains(topic.Id)) << topic.Id;
+  }
+}
+
+// Each worked example quotes a key's signature and its scales; they must be the texts that
+// double-clicking that key shows.
+TEST(TonmiraHelpTest, TheWorkedExamplesQuoteTheKeyTable) {
+  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpTopic* examples = file.Find("examples");
+  ASSERT_NE(examples, nullptr);
+  const TKeyRow* row = nullptr;
+  int checked = 0;
+  for (const THelpBlock& block : examples->Blocks) {
+    const std::string text = Text(block);
+    if (block.Kind == THelpBlockKind::Heading) row = nullptr;
+    if (block.Kind != THelpBlockKind::Bullet) continue;
+    if (text.starts_with("Signature \"")) {
+      const std::string signature = After(text, "Signature \"", '"');
+      row = nullptr;
+      for (const TKeyRow& r : kKeyTable)
+        if (r.Signature == signature) row = &r;
+      ASSERT_NE(row, nullptr) << "no key has the signature \"" << signature << "\"";
+    } else if (text.starts_with("Major scale: ")) {
+      ASSERT_NE(row, nullptr) << text;
+      EXPECT_EQ(After(text, "Major scale: ", '.') + " ", row->MajorScale);
+      ++checked;
+    } else if (text.starts_with("Relative minor: ")) {
+      ASSERT_NE(row, nullptr) << text;
+      EXPECT_EQ(After(text.substr(text.find(':') + 1), ": ", '.') + " ", row->MinorScale);
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 12) << "the examples are no longer in the form this test reads";
+}
+
+TEST(TonmiraHelpTest, TheSignaturesItReadsOutAreTheProgramsOwn) {
+  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpTopic* reading = file.Find("reading");
+  ASSERT_NE(reading, nullptr);
+  int quoted = 0;
+  for (const THelpBlock& block : reading->Blocks) {
+    const std::string text = Text(block);
+    if (block.Kind != THelpBlockKind::Bullet || !text.starts_with('"')) continue;
+    const std::string signature = After(text, "\"", '"');
+    // Only the examples, "<signature>": <what it means>.
+    if (text.compare(signature.size() + 2, 1, ":") != 0) continue;
+    bool known = false;
+    for (const TKeyRow& r : kKeyTable) known = known || r.Signature == signature;
+    EXPECT_TRUE(known) << "\"" << signature << "\"";
+    ++quoted;
+  }
+  EXPECT_GE(quoted, 5);
+}
+
+class TonmiraHelpViewerTest : public PlatformTest {};
+
+// Every link of every topic, clicked where the viewer draws it, shows its topic, and no
+// text runs past the page's right edge.
+TEST_F(TonmiraHelpViewerTest, EveryLinkWorksWhereItIsDrawn) {
+  ASSERT_TRUE(ShowHelp(kHelpPath, HELP_CONTENTS, 0));
+  THelpViewer& viewer = *THelpViewer::Current();
+  TUi ui(host(), viewer);
+  THelpPageView& page = viewer.Page();
+  EXPECT_EQ(viewer.Caption(), "Tonmira Help");
+  for (const THelpTopic& topic : page.File().Topics()) {
+    SCOPED_TRACE(topic.Id);
+    if (&page.Topic() != &topic) page.ShowTopic(topic.Id);
+    ui.Process();
+    for (size_t i = 0; i < page.Links().size(); ++i) {
+      page.SetScrollTop(page.Links()[i].Bounds.Top + page.ScrollTop() - 40);
+      ui.Process();
+      const THelpLink link = page.Links()[i];
+      EXPECT_LE(link.Bounds.Right, page.ClientWidth() - kHelpMargin) << link.Target;
+      ui.Click(ui.At(page, {(link.Bounds.Left + link.Bounds.Right) / 2, link.Bounds.Top + 2}));
+      EXPECT_EQ(page.Topic().Id, link.Target);
+      ui.Key(vkBack);
+      EXPECT_EQ(page.Topic().Id, topic.Id);
+    }
+  }
+}
+
+}  // namespace
