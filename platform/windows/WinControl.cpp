@@ -16,6 +16,9 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   MarkDestroying();
+  // The window forgets the focus, capture and press inside this control while its
+  // children still exist; their own removal skips it once this control is destroying.
+  if (TTopWindow* w = TopWindow()) w->ControlLeaving(this);
   DestroyComponents();
   // Children that belong to other owners stay alive; they only lose their parent.
   for (TControl* c : allControls_) c->parent_ = nullptr;
