@@ -10,6 +10,7 @@
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/harness/Harness.h"
+#include "tests/platform/help/TempFolder.h"
 
 namespace {
 
@@ -99,6 +100,20 @@ TEST(TonmiraHelpTest, TheSignaturesItReadsOutAreTheProgramsOwn) {
 }
 
 class TonmiraHelpViewerTest : public PlatformTest {};
+
+// The build puts the help file beside the program, where the Help command's bare name
+// finds it from any current directory.
+TEST_F(TonmiraHelpViewerTest, TheHelpCommandsBareNameFindsTheFileBesideTheProgram) {
+  const TTempFolder elsewhere;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.Path());
+  const bool shown = ShowHelp("tonmira.HLP", HELP_CONTENTS, 0);
+  std::filesystem::current_path(previous);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::filesystem::path(THelpViewer::Current()->Page().File().FileName()).filename(),
+            "tonmira.HLP");
+  EXPECT_EQ(THelpViewer::Current()->Page().Topic().Id, "contents");
+}
 
 // Every link of every topic, clicked where the viewer draws it, shows its topic, and no
 // text runs past the page's right edge.
