@@ -51,8 +51,10 @@ void TWinControl::RemoveControl(TControl* c) {
   }
   std::erase(allControls_, c);
   std::erase(controls_, c);
-  std::erase(winControls_, static_cast<TWinControl*>(c));
-  std::erase(tabList_, static_cast<TWinControl*>(c));
+  // A control may be half destroyed here, so it is compared as a TControl, never cast down.
+  const auto same = [c](const TControl* w) { return w == c; };
+  std::erase_if(winControls_, same);
+  std::erase_if(tabList_, same);
   c->parent_ = nullptr;
   if (c->Align() != alNone && !IsDestroying()) Realign();
 }
