@@ -35,6 +35,7 @@ class TMenuItem : public TComponent {
   virtual void Click();
 
   void SetParentComponent(TComponent* parent) override;
+  void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
   TNotifyEvent OnClick;
 
@@ -63,6 +64,8 @@ class TMainMenu : public TComponent {
   TNonClientArea* Bar() const { return bar_.get(); }
   // The bar must be redrawn (an item changed).
   void Changed();
+
+  void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
  private:
   std::unique_ptr<TMenuItem> items_;

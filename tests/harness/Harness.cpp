@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "platform/controls/Label.h"
+#include "platform/forms/MenuBar.h"
+#include "platform/forms/Menus.h"
 
 namespace {
 // Enough time between separate gestures that no two presses make a double click.
@@ -162,6 +164,47 @@ void TUi::KeyToDialog(TForm& dialog, uint16_t key) {
   host_.Post(e);
   e.Type = THostEventType::KeyUp;
   host_.Post(e);
+}
+
+void TUi::ClickToDialog(TForm& dialog, const TControl& control) {
+  THostEvent e;
+  e.Window = dialog.Window()->HostWindow();
+  const TPoint o = control.WindowOrigin();
+  e.X = o.X + control.Width() / 2;
+  e.Y = o.Y + control.Height() / 2;
+  e.Button = mbLeft;
+  for (const THostEventType type :
+       {THostEventType::MouseMove, THostEventType::MouseDown, THostEventType::MouseUp}) {
+    e.Type = type;
+    e.Shift = type == THostEventType::MouseDown ? TShiftState{ssLeft} : TShiftState{};
+    host_.Post(e);
+  }
+}
+
+namespace {
+TMenuItem* ItemCaptioned(const TMenuItem& parent, const std::string& caption) {
+  for (int i = 0; i < parent.Count(); ++i)
+    if (parent.Items(i)->Caption() == caption) return parent.Items(i);
+  throw std::logic_error("the menu has no item \"" + caption + "\"");
+}
+
+TPoint Centre(const TRect& r) {
+  return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+}  // namespace
+
+void TUi::ChooseMenu(const std::string& title, const std::string& item) {
+  if (!form_.Menu()) throw std::logic_error("the form has no menu");
+  auto& bar = static_cast<TMenuBar&>(*form_.Menu()->Bar());
+  TMenuItem* t = ItemCaptioned(*form_.Menu()->Items(), title);
+  Click(FromWindow(Centre(bar.TitleRect(t))));
+  const TRect row = bar.ItemRect(ItemCaptioned(*t, item));
+  if (row.IsEmpty()) throw std::logic_error("the menu item \"" + item + "\" is not shown");
+  Click(FromWindow(Centre(row)));
+}
+
+TPoint TUi::FromWindow(TPoint p) const {
+  return {p.X, p.Y - form_.Window()->ClientTop()};
 }
 
 void TUi::AnswerDialogs(uint16_t key) {

@@ -82,6 +82,16 @@ class TUi {
   static TDialogSeen Read(const TForm& dialog);
   // Sends a key to the modal dialog's window.
   void KeyToDialog(TForm& dialog, uint16_t key);
+  // Sends a click at the centre of a control of the modal dialog.
+  void ClickToDialog(TForm& dialog, const TControl& control);
+
+  // --- Menus -------------------------------------------------------------------------
+  // Clicks the menu bar's title with this caption, then the item with this caption in
+  // the menu that opened.
+  void ChooseMenu(const std::string& title, const std::string& item);
+  // A point of the form's window (the menu bar's top-left is (0, 0)) as a point of its
+  // client area, for the mouse methods above.
+  TPoint FromWindow(TPoint p) const;
 
   THeadlessHost& Host() { return host_; }
   TForm& Form() { return form_; }

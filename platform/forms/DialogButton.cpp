@@ -1,0 +1,164 @@
+#include "platform/forms/DialogButton.h"
+
+#include <cctype>
+
+#include "platform/classes/ClassBuilder.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FrameRing.h"
+#include "platform/windows/TopWindow.h"
+
+namespace {
+// How far inside the button the focus frame runs.
+constexpr int kFocusInset = 4;
+
+// The letter after the first single "&" of a caption, upper case; 0 when none.
+int AcceleratorOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return std::toupper(static_cast<unsigned char>(caption[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+}  // namespace
+
+const TClassInfo& TDialogButton::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TDialogButton>("TDialogButton", &TCustomControl::StaticClass()).Build();
+  return info;
+}
+
+TDialogButton::TDialogButton(TComponent* owner) : TCustomControl(owner) {
+  // Quick clicks are clicks, not double clicks; the name is not a caption.
+  SetControlStyle(csCaptureMouse | csClickEvents | csOpaque);
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+}
+
+void TDialogButton::SetDefault(bool v) {
+  if (v == default_) return;
+  default_ = v;
+  Invalidate();
+}
+
+TWinControl* TDialogButton::Form() const {
+  for (TWinControl* p = Parent(); p; p = p->Parent())
+    if (p->IsForm()) return p;
+  return nullptr;
+}
+
+void TDialogButton::Click() {
+  TCustomControl::Click();
+  if (modalResult_ == mrNone) return;
+  if (TWinControl* form = Form()) static_cast<TForm*>(form)->SetModalResult(modalResult_);
+}
+
+bool TDialogButton::WearsDefaultFrame() const {
+  if (Focused()) return true;
+  const TTopWindow* w = TopWindow();
+  return default_ && !(w && dynamic_cast<const TDialogButton*>(w->Focused()));
+}
+
+void TDialogButton::Paint() {
+  TCanvas& c = *Canvas();
+  TRect r = ClientRect();
+  if (WearsDefaultFrame()) FrameRing(c, r, clWindowFrame, clWindowFrame);
+  if (Pushed()) {
+    FrameRing(c, r, clBtnShadow, clBtnShadow);
+  } else {
+    FrameRing(c, r, clBtnHighlight, clWindowFrame);
+    FrameRing(c, r, clBtnFace, clBtnShadow);
+  }
+  c.Brush()->SetColor(clBtnFace);
+  c.FillRect(r);
+  c.Brush()->SetStyle(bsClear);
+  c.Font()->Assign(*Font());
+  c.Font()->SetColor(Enabled() ? clBtnText : clGrayText);
+  TRect text = Pushed() ? r.Offset(1, 1) : r;
+  c.DrawText(Caption(), text, tfCenter | tfVCenter | tfSingleLine);
+  if (Focused()) {
+    const TRect all = ClientRect();
+    c.DrawFocusRect({all.Left + kFocusInset, all.Top + kFocusInset, all.Right - kFocusInset,
+                     all.Bottom - kFocusInset});
+  }
+}
+
+void TDialogButton::SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld) {
+  const bool was = Pushed();
+  mouseHeld_ = mouseHeld;
+  pointerOn_ = pointerOn;
+  spaceHeld_ = spaceHeld;
+  if (Pushed() != was) Invalidate();
+}
+
+void TDialogButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    if (CanFocus()) SetFocus();
+    SetPushState(true, true, spaceHeld_);
+  }
+  TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TDialogButton::MouseMove(TShiftState shift, int x, int y) {
+  if (mouseHeld_) SetPushState(true, ClientRect().Contains({x, y}), spaceHeld_);
+  TCustomControl::MouseMove(shift, x, y);
+}
+
+void TDialogButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) SetPushState(false, false, spaceHeld_);
+  TCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TDialogButton::KeyDown(uint16_t& key, TShiftState shift) {
+  TCustomControl::KeyDown(key, shift);
+  switch (key) {
+    case vkReturn:
+      Click();
+      break;
+    case vkSpace:
+      SetPushState(mouseHeld_, pointerOn_, true);
+      break;
+    case vkEscape:
+      if (TWinControl* form = Form()) form->KeyDown(key, shift);
+      break;
+    default:
+      break;
+  }
+}
+
+// Space clicks on its release, as the mouse does.
+void TDialogButton::KeyUp(uint16_t& key, TShiftState shift) {
+  TCustomControl::KeyUp(key, shift);
+  if (key != vkSpace || !spaceHeld_) return;
+  SetPushState(mouseHeld_, pointerOn_, false);
+  Click();
+}
+
+bool TDialogButton::CMDialogChar(char key) {
+  const int accelerator = AcceleratorOf(Caption());
+  if (!accelerator || accelerator != std::toupper(static_cast<unsigned char>(key))) return false;
+  if (!Enabled() || !Showing()) return false;
+  Click();
+  return true;
+}
+
+void TDialogButton::CMEnabledChanged() {
+  TCustomControl::CMEnabledChanged();
+  SetPushState(false, false, false);
+  Invalidate();
+}
+
+void TDialogButton::WMSetFocus() {
+  TCustomControl::WMSetFocus();
+  Invalidate();
+}
+
+void TDialogButton::WMKillFocus() {
+  TCustomControl::WMKillFocus();
+  SetPushState(mouseHeld_, pointerOn_, false);
+  Invalidate();
+  // The default button takes its dark frame back when the focus leaves the buttons.
+  if (Parent())
+    for (TWinControl* w : Parent()->WinControls())
+      if (auto* b = dynamic_cast<TDialogButton*>(w); b && b != this && b->default_) b->Invalidate();
+}
