@@ -1,5 +1,6 @@
 #include "platform/controls/Panel.h"
 
+#include "platform/graphics/FrameRing.h"
 #include "platform/windows/PublishedProperties.h"
 
 const std::vector<std::string>& PanelBevelNames() {
@@ -119,20 +120,8 @@ void TCustomPanel::CMTextChanged() {
 }
 
 namespace {
-// `width` rings inside r: the top and left edges in `topLeft`, the bottom and right edges
-// (and the two corners they share with the others) in `bottomRight`. r shrinks by width.
 void Frame3D(TCanvas& c, TRect& r, TColor topLeft, TColor bottomRight, int width) {
-  TBrush& brush = *c.Brush();
-  brush.SetStyle(bsSolid);
-  for (int i = 0; i < width && !r.IsEmpty(); ++i) {
-    brush.SetColor(topLeft);
-    c.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1});
-    c.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    brush.SetColor(bottomRight);
-    c.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    c.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-  }
+  for (int i = 0; i < width && !r.IsEmpty(); ++i) FrameRing(c, r, topLeft, bottomRight);
 }
 
 void Bevel(TCanvas& c, TRect& r, TPanelBevel bevel, int width) {

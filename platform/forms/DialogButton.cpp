@@ -4,7 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/FrameRing.h"
+#include "platform/graphics/FrameRing.h"
 #include "platform/windows/TopWindow.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/forms/Form.h"
-#include "platform/forms/FrameRing.h"
 #include "platform/forms/Menus.h"
+#include "platform/graphics/FrameRing.h"
 
 namespace {
 constexpr int kTitlePadding = 6;  // each side of a title's caption
@@ -338,6 +338,12 @@ bool TMenuBar::KeyUp(uint16_t key, TShiftState) {
     takenKey_ = 0;
     return true;
   }
+  return selected_ != nullptr;
+}
+
+// The items have no accelerator letters, so an active bar only keeps the character from
+// the controls below.
+bool TMenuBar::Char(char, TShiftState) {
   return selected_ != nullptr;
 }
 

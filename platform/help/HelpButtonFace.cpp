@@ -1,6 +1,6 @@
 #include "platform/help/HelpButtonFace.h"
 
-#include "platform/forms/FrameRing.h"
+#include "platform/graphics/FrameRing.h"
 
 TRect DrawButtonFace(TCanvas& canvas, const TRect& r, bool pressed) {
   TRect inside = r;

@@ -240,6 +240,7 @@ void TTopWindow::DispatchKey(const THostEvent& e) {
       target->KeyUp(key, e.Shift);
       break;
     case THostEventType::Char: {
+      if (nonClient_ && nonClient_->Char(e.Char, e.Shift)) return;
       char ch = e.Char;
       if (!e.Shift.Contains(ssAlt) && focused_ && focused_->WantsCharacters())
         focused_->KeyPress(ch);

@@ -152,6 +152,14 @@ TEST_F(MenuBarKeysTest, TheFocusedControlGetsKeysAgainOnceTheBarIsIdle) {
               ElementsAre("down " + std::to_string(vkDown), "up " + std::to_string(vkDown)));
 }
 
+TEST_F(MenuBarKeysTest, ALetterTypedWhileTheBarIsActiveReachesNoControl) {
+  ui->Key(vkF10);
+  ui->Type('m');
+  ui->Type('m', {ssAlt});
+  EXPECT_THAT(form->Keys, IsEmpty());
+  EXPECT_EQ(Bar().Selected(), form->File1);
+}
+
 TEST_F(MenuBarKeysTest, APressOnTheFormEndsAKeyboardSelectionAndStillReachesTheForm) {
   ui->Key(vkF10);
   ui->Click(*form->Panel1);

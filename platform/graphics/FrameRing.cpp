@@ -1,4 +1,4 @@
-#include "platform/forms/FrameRing.h"
+#include "platform/graphics/FrameRing.h"
 
 void FrameRing(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight) {
   if (r.IsEmpty()) return;
