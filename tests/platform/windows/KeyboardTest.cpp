@@ -61,7 +61,9 @@ class KeyboardTest : public PlatformTest {
   std::unique_ptr<TUi> ui;
 };
 
-TEST_F(KeyboardTest, FirstTabStopHasTheFocusWhenTheFormShows) { EXPECT_TRUE(a->Focused()); }
+TEST_F(KeyboardTest, FirstTabStopHasTheFocusWhenTheFormShows) {
+  EXPECT_TRUE(a->Focused());
+}
 
 TEST_F(KeyboardTest, TabMovesTheFocusWithNotificationsInOrder) {
   ui->Tab();

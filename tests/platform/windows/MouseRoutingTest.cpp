@@ -29,9 +29,8 @@ class TRoutingForm : public TForm {
 };
 
 const TClassInfo& TRoutingForm::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TRoutingForm>("TRoutingForm",
-                                                             &TForm::StaticClass())
-                                     .Build();
+  static const TClassInfo info =
+      TClassBuilder<TRoutingForm>("TRoutingForm", &TForm::StaticClass()).Build();
   return info;
 }
 
