@@ -1,0 +1,129 @@
+#include "app/main_window.h"
+
+#include <string>
+
+#include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Exceptions.h"
+#include "platform/controls/Label.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Dialogs.h"
+
+namespace {
+
+// The layout resource is part of the program, so a control missing from it is a fault
+// of the build, reported as such.
+template <class T>
+T* Named(const TComponent& form, std::string_view name) {
+  auto* c = dynamic_cast<T*>(form.FindComponent(name));
+  if (!c)
+    throw EComponentError("the layout TFORM1 has no " + std::string(T::StaticClass().Name) + " " +
+                          std::string(name));
+  return c;
+}
+
+}  // namespace
+
+const TClassInfo& TForm1::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TForm1>("TForm1", &TForm::StaticClass()).Build();
+  return info;
+}
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  Methods()
+      .Add("Panel1DblClick", this, &TForm1::Panel1DblClick)
+      .Add("Panel2DblClick", this, &TForm1::Panel2DblClick)
+      .Add("Panel3DblClick", this, &TForm1::Panel3DblClick)
+      .Add("Panel4DblClick", this, &TForm1::Panel4DblClick)
+      .Add("Panel5DblClick", this, &TForm1::Panel5DblClick)
+      .Add("Panel6DblClick", this, &TForm1::Panel6DblClick)
+      .Add("Panel7DblClick", this, &TForm1::Panel7DblClick)
+      .Add("Panel8DblClick", this, &TForm1::Panel8DblClick)
+      .Add("Panel9DblClick", this, &TForm1::Panel9DblClick)
+      .Add("Panel10DblClick", this, &TForm1::Panel10DblClick)
+      .Add("Panel11DblClick", this, &TForm1::Panel11DblClick)
+      .Add("Panel12DblClick", this, &TForm1::Panel12DblClick)
+      .Add("Panel13DblClick", this, &TForm1::Panel13DblClick)
+      .Add("Panel14DblClick", this, &TForm1::Panel14DblClick)
+      .Add("Panel15DblClick", this, &TForm1::Panel15DblClick)
+      .Add("Close1Click", this, &TForm1::Close1Click)
+      .Add("message1Click", this, &TForm1::message1Click)
+      .Add("Help2Click", this, &TForm1::Help2Click)
+      .Add("about1Click", this, &TForm1::about1Click)
+      .Add("FormClose", this, &TForm1::FormClose);
+  ReadLayoutResource("TFORM1");
+  Label1 = Named<TLabel>(*this, "Label1");
+  Label18 = Named<TLabel>(*this, "Label18");
+  Label19 = Named<TLabel>(*this, "Label19");
+}
+
+void TForm1::SelectKey(const TKeyRow& row) {
+  Label1->SetCaption(std::string(row.Signature));
+  Label18->SetCaption(std::string(row.MajorScale));
+  Label19->SetCaption(std::string(row.MinorScale));
+}
+
+void TForm1::Panel1DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel1"));
+}
+void TForm1::Panel2DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel2"));
+}
+void TForm1::Panel3DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel3"));
+}
+void TForm1::Panel4DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel4"));
+}
+void TForm1::Panel5DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel5"));
+}
+void TForm1::Panel6DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel6"));
+}
+void TForm1::Panel7DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel7"));
+}
+void TForm1::Panel8DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel8"));
+}
+void TForm1::Panel9DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel9"));
+}
+void TForm1::Panel10DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel10"));
+}
+void TForm1::Panel11DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel11"));
+}
+void TForm1::Panel12DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel12"));
+}
+void TForm1::Panel13DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel13"));
+}
+void TForm1::Panel14DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel14"));
+}
+void TForm1::Panel15DblClick(TObject*) {
+  SelectKey(KeyRowOf("Panel15"));
+}
+
+void TForm1::Close1Click(TObject*) {
+  Close();
+}
+
+void TForm1::message1Click(TObject*) {
+  MessageDlg(std::string(kUncoverMessage), mtInformation, mbOK, 0);
+}
+
+void TForm1::Help2Click(TObject*) {
+  Application->SetHelpFile(std::string(kHelpFile));
+  Application->HelpCommand(HELP_CONTENTS, 0);
+}
+
+void TForm1::about1Click(TObject*) {
+  MessageDlg(std::string(kAboutText), mtInformation, mbOK, 0);
+}
+
+// Closing needs nothing of the window's own: the default action ends the program.
+void TForm1::FormClose(TObject*, TCloseAction&) {}

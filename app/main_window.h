@@ -1,0 +1,64 @@
+// TForm1: the program's only window. Its controls come from the layout resource
+// "TFORM1": a circle of fifteen key discs, the title, and three fields that show the
+// signature, the major scale and the relative minor scale of the disc double-clicked.
+#pragma once
+
+#include <string_view>
+
+#include "app/key_table.h"
+#include "platform/classes/Events.h"
+#include "platform/forms/Form.h"
+
+class TLabel;
+
+class TForm1 : public TForm {
+  TM_CLASS_INFO
+ public:
+  // Reads the window and its controls from the layout resource.
+  explicit TForm1(TComponent* owner);
+
+  // The fields of the chosen key.
+  TLabel* Label1 = nullptr;   // signature
+  TLabel* Label18 = nullptr;  // major scale
+  TLabel* Label19 = nullptr;  // minor scale
+
+  // Key selection, one handler per disc.
+  void Panel1DblClick(TObject* Sender);
+  void Panel2DblClick(TObject* Sender);
+  void Panel3DblClick(TObject* Sender);
+  void Panel4DblClick(TObject* Sender);
+  void Panel5DblClick(TObject* Sender);
+  void Panel6DblClick(TObject* Sender);
+  void Panel7DblClick(TObject* Sender);
+  void Panel8DblClick(TObject* Sender);
+  void Panel9DblClick(TObject* Sender);
+  void Panel10DblClick(TObject* Sender);
+  void Panel11DblClick(TObject* Sender);
+  void Panel12DblClick(TObject* Sender);
+  void Panel13DblClick(TObject* Sender);
+  void Panel14DblClick(TObject* Sender);
+  void Panel15DblClick(TObject* Sender);
+
+  // The menu commands.
+  void Close1Click(TObject* Sender);
+  void message1Click(TObject* Sender);
+  void Help2Click(TObject* Sender);
+  void about1Click(TObject* Sender);
+
+  void FormClose(TObject* Sender, TCloseAction& Action);
+
+ private:
+  void SelectKey(const TKeyRow& row);
+};
+
+// The text of the "message" command.
+inline constexpr std::string_view kUncoverMessage =
+    "grab the bevel near the bottom of the window with the mouse and pull up";
+// The text of the "about" command: the title, then the maker's notice.
+inline constexpr std::string_view kAboutText =
+    "Tonmira\n\n"
+    "Learn the fifteen major keys of the circle of fifths: their key signatures, their "
+    "scales and the scales of their relative minors.\n\n"
+    "Version 1.0, written by the Tonmira developers.";
+// The help file that the "Help" command opens, by bare name.
+inline constexpr std::string_view kHelpFile = "tonmira.HLP";

@@ -1,0 +1,219 @@
+// The real program on a virtual X server: its window shows the circle, the fifteen discs
+// with their names, the title and the three headings where the layout puts them; a real
+// double click on a disc fills the fields; the window's close ends the program with 0.
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/key_table.h"
+#include "platform/forms/Menus.h"
+#include "platform/graphics/Color.h"
+#include "platform/host/Host.h"
+#include "tests/e2e/E2eTest.h"
+#include "tests/platform/help/TempFolder.h"
+
+namespace {
+
+uint32_t Rgb(TColor c) {
+  return ColorToPixel(c) & 0xFFFFFF;
+}
+const uint32_t kFace = Rgb(clBtnFace);
+const uint32_t kCircleFill = Rgb(clInactiveBorder);
+const uint32_t kWhite = Rgb(clWhite);
+const uint32_t kBlack = Rgb(clBlack);
+const uint32_t kGreyText = Rgb(clGrayText);  // the discs' disabled names
+
+constexpr int kClientWidth = 569, kClientHeight = 397;
+
+struct TBox {
+  int Left, Top, Width, Height;
+  bool Contains(int x, int y) const {
+    return x >= Left && y >= Top && x < Left + Width && y < Top + Height;
+  }
+};
+
+// Labels of the window, at their places in the client area.
+constexpr TBox kTitle{96, 161, 185, 65};
+constexpr TBox kHeadings[] = {{368, 32, 105, 16}, {376, 96, 113, 16}, {392, 168, 121, 16}};
+constexpr TBox kFields[] = {{348, 56, 157, 16}, {352, 112, 209, 16}, {368, 185, 201, 16}};
+// What stays of the cover once pulled up: its rows 8 to 15.
+constexpr TBox kCoverStrip{0, 8, kClientWidth, 8};
+
+class MainWindowE2eTest : public TE2eTest {
+ protected:
+  // Starts the program and waits for its window.
+  void Start(const std::string& program) {
+    program_ = &Launch(program);
+    window_ = X().WaitForWindow("Tonmira");
+    ASSERT_NE(window_, 0u) << "no window titled \"Tonmira\"";
+    const TWindowGeometry g = X().Geometry(window_);
+    ASSERT_EQ(g.Width, kClientWidth);
+    ASSERT_EQ(g.Height, kMenuBarHeight + kClientHeight);
+    left_ = g.Left;
+    top_ = g.Top + kMenuBarHeight;
+  }
+
+  // A pixel of the client area.
+  uint32_t At(const TScreenshot& s, int x, int y) const { return s.Pixel(left_ + x, top_ + y); }
+  uint32_t AtDisc(const TScreenshot& s, const TKeyRow& row, int x, int y) const {
+    return At(s, row.Left + x, row.Top + y);
+  }
+
+  // Pulls the cover's handle, along its bottom edge, up to the top with the real mouse.
+  // Where there is no cover the drag presses on the bare window, which does nothing.
+  void Uncover() {
+    const int x = left_ + kClientWidth / 2;
+    X().MoveMouse(x, top_ + 389);
+    X().ButtonDown();
+    for (int y = 389 - 16; y > 12; y -= 16) X().MoveMouse(x, top_ + y);
+    X().MoveMouse(x, top_ + 12);
+    X().ButtonUp();
+  }
+
+  // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
+  // Help, Down opens it on its first item and moves on. The keys go to the window under
+  // the pointer, as the virtual server has no window manager to give the focus.
+  void ChooseHelpCommand(int item) {
+    X().MoveMouse(left_ + kClientWidth - 8, top_ + kClientHeight - 2);
+    X().Key("F10");
+    X().Key("Right");
+    for (int i = 0; i <= item; ++i) X().Key("Down");
+    X().Key("Return");
+  }
+
+  void DoubleClick(int x, int y) {
+    X().Click(left_ + x, top_ + y);
+    X().Click(left_ + x, top_ + y);
+  }
+
+  bool DiscShows(const TScreenshot& s, const TKeyRow& row) const {
+    bool grey = false;
+    for (int y = 8; y < 24; ++y)
+      for (int x = 8; x < 25; ++x) grey = grey || AtDisc(s, row, x, y) == kGreyText;
+    return AtDisc(s, row, 0, 0) == kFace && AtDisc(s, row, 16, 0) == kBlack &&
+           AtDisc(s, row, 16, 4) == kWhite && grey;
+  }
+  bool AllDiscsShow(const TScreenshot& s) const {
+    for (const TKeyRow& row : kKeyTable)
+      if (!DiscShows(s, row)) return false;
+    return true;
+  }
+
+  // Pixels of a box other than the face colour: the ink of its text.
+  int Ink(const TScreenshot& s, const TBox& box) const {
+    int ink = 0;
+    for (int y = box.Top; y < box.Top + box.Height; ++y)
+      for (int x = box.Left; x < box.Left + box.Width; ++x)
+        if (At(s, x, y) != kFace) ++ink;
+    return ink;
+  }
+
+  TProcess* program_ = nullptr;
+  unsigned long window_ = 0;
+  int left_ = 0, top_ = 0;
+};
+
+// A copy of the program alone in a fresh folder, so that no help file is in the folder it
+// starts from or beside it; removed afterwards.
+class TLoneProgram {
+ public:
+  TLoneProgram() { std::filesystem::copy_file(TONMIRA_PROGRAM, Path()); }
+  std::string Path() const { return (folder_.Path() / "tonmira").string(); }
+
+ private:
+  TTempFolder folder_;
+};
+
+bool Covered(int x, int y) {
+  for (const TKeyRow& row : kKeyTable)
+    if (TBox{row.Left, row.Top, kDiscSize, kDiscSize}.Contains(x, y)) return true;
+  for (const TBox& b : kHeadings)
+    if (b.Contains(x, y)) return true;
+  for (const TBox& b : kFields)
+    if (b.Contains(x, y)) return true;
+  return kTitle.Contains(x, y) || kCoverStrip.Contains(x, y);
+}
+
+TEST_F(MainWindowE2eTest, ShowsTheCircleTheDiscsTheTitleAndTheHeadings) {
+  Start(TONMIRA_PROGRAM);
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+      << "the fifteen discs did not all show";
+  const TScreenshot& shot = Screen();
+  for (const TKeyRow& row : kKeyTable) EXPECT_TRUE(DiscShows(shot, row)) << row.Disc;
+
+  // The big circle: 337 across, centred in its box at (23, -7), 337 x 433.
+  const double cx = 23 + 337 / 2.0, cy = 41 + 337 / 2.0, r = 337 / 2.0;
+  int rim = 0;
+  for (int degrees = 0; degrees < 360; degrees += 5) {
+    const double a = degrees * std::numbers::pi / 180;
+    auto probe = [&](double radius, uint32_t expected) {
+      const int x = static_cast<int>(std::floor(cx + radius * std::cos(a)));
+      const int y = static_cast<int>(std::floor(cy - radius * std::sin(a)));
+      if (Covered(x, y) || y < 0 || y >= kClientHeight) return;
+      EXPECT_EQ(HexColor(At(shot, x, y)), HexColor(expected))
+          << "at " << degrees << " degrees, client (" << x << ", " << y << ")";
+      ++rim;
+    };
+    probe(r - 1.5, kBlack);
+    probe(r - 8, kCircleFill);
+    probe(r + 4, kFace);
+  }
+  EXPECT_GT(rim, 30) << "enough of the circle shows to be checked";
+
+  EXPECT_GT(Ink(shot, kTitle), 100) << "the title";
+  for (const TBox& heading : kHeadings) EXPECT_GT(Ink(shot, heading), 20) << "a heading";
+  for (const TBox& field : kFields) EXPECT_EQ(Ink(shot, field), 0) << "an empty field";
+}
+
+TEST_F(MainWindowE2eTest, DoubleClickOnADiscFillsTheFields) {
+  Start(TONMIRA_PROGRAM);
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
+  const TKeyRow& g = *FindKeyRow("Panel2");
+  DoubleClick(g.Left + 16, g.Top + 16);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    for (const TBox& field : kFields)
+      if (Ink(s, field) < 20) return false;
+    return true;
+  })) << "the three fields did not fill";
+}
+
+TEST_F(MainWindowE2eTest, HelpOpensTheHelpViewersWindow) {
+  Start(TONMIRA_PROGRAM);
+  ChooseHelpCommand(1);
+  EXPECT_NE(X().WaitForWindow("Tonmira Help"), 0u) << "no help viewer window";
+}
+
+TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
+  const TLoneProgram lone;
+  Start(lone.Path());
+  ChooseHelpCommand(1);
+  const unsigned long error = X().WaitForWindow("Error");
+  EXPECT_NE(error, 0u) << "no message box about the missing help file";
+  if (error) X().RequestClose(error);
+  Uncover();
+  const TKeyRow& c = *FindKeyRow("Panel1");
+  DoubleClick(c.Left + 16, c.Top + 16);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ink(s, kFields[0]) > 20; }))
+      << "the window no longer answers";
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST_F(MainWindowE2eTest, ClosingTheWindowEndsTheProgramWithZero) {
+  Start(TONMIRA_PROGRAM);
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST(MainWindowNoDisplayTest, EndsWithOneWhenThereIsNoDisplay) {
+  TProcess program({TONMIRA_PROGRAM}, {.Env = {"DISPLAY", "WAYLAND_DISPLAY"}});
+  EXPECT_EQ(program.Wait(20000), 1);
+}
+
+}  // namespace
