@@ -66,7 +66,7 @@ constexpr const TKeyRow* FindKeyRow(std::string_view disc) {
 // The same for a disc named in the program's code, checked while compiling: a name that
 // is no disc does not build.
 consteval const TKeyRow& KeyRowOf(std::string_view disc) {
-  const TKeyRow* row = FindKeyRow(disc);
-  if (!row) throw "no key disc has this name";
-  return *row;
+  for (const TKeyRow& row : kKeyTable)
+    if (row.Disc == disc) return row;
+  throw "no key disc has this name";
 }
