@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/SlidePan.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/controls/Label.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       .Add("Help2Click", this, &TForm1::Help2Click)
       .Add("about1Click", this, &TForm1::about1Click)
       .Add("FormClose", this, &TForm1::FormClose);
+  RegisterSlidePanel();
   ReadLayoutResource("TFORM1");
   Label1 = Named<TLabel>(*this, "Label1");
   Label18 = Named<TLabel>(*this, "Label18");
