@@ -144,20 +144,20 @@ void TForm::CMVisibleChanged() {
 }
 
 void TForm::CreateWindow() {
-  THostWindowSpec spec;
-  spec.Title = Caption();
-  spec.Left = Left();
-  spec.Top = Top();
-  spec.Width = clientWidth_;
-  spec.Height = clientHeight_ + (menu_ ? kMenuBarHeight : 0);
+  THostWindowParams params;
+  params.Title = Caption();
+  params.Left = Left();
+  params.Top = Top();
+  params.Width = clientWidth_;
+  params.Height = clientHeight_ + (menu_ ? kMenuBarHeight : 0);
   if (Application) {
-    spec.Icon = &Application->IconPixels();
-    spec.IconSize = Application->IconSize();
+    params.Icon = &Application->IconPixels();
+    params.IconSize = Application->IconSize();
     if (modal_ && Application->MainForm() && Application->MainForm() != this &&
         Application->MainForm()->Window())
-      spec.Owner = Application->MainForm()->Window()->HostWindow();
+      params.Owner = Application->MainForm()->Window()->HostWindow();
   }
-  window_ = std::make_unique<TTopWindow>(*this, spec);
+  window_ = std::make_unique<TTopWindow>(*this, params);
   if (menu_) window_->SetNonClient(menu_->Bar());
   // The focus goes to the control chosen before the window existed, else to the first
   // tab stop.

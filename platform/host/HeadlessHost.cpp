@@ -7,11 +7,11 @@ namespace {
 constexpr int kMaxIdleWithoutInput = 1000;
 }  // namespace
 
-THostWindow THeadlessHost::CreateWindow(const THostWindowSpec& spec) {
+THostWindow THeadlessHost::CreateWindow(const THostWindowParams& params) {
   const THostWindow id = nextWindow_++;
   Window& w = windows_[id];
-  w.Spec = spec;
-  w.Screen.assign(static_cast<size_t>(std::max(spec.Width, 0)) * std::max(spec.Height, 0), 0);
+  w.Params = params;
+  w.Screen.assign(static_cast<size_t>(std::max(params.Width, 0)) * std::max(params.Height, 0), 0);
   return id;
 }
 
@@ -20,13 +20,13 @@ void THeadlessHost::DestroyWindow(THostWindow window) {
 }
 
 void THeadlessHost::SetWindowTitle(THostWindow window, const std::string& title) {
-  if (auto it = windows_.find(window); it != windows_.end()) it->second.Spec.Title = title;
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.Params.Title = title;
 }
 
 TPoint THeadlessHost::WindowOrigin(THostWindow window) {
   const Window* w = Find(window);
   if (!w) return {};
-  return {w->Spec.Left + kFrameWidth, w->Spec.Top + kCaptionHeight + kFrameWidth};
+  return {w->Params.Left + kFrameWidth, w->Params.Top + kCaptionHeight + kFrameWidth};
 }
 
 void THeadlessHost::Present(THostWindow window, const TSurface& fb,
@@ -34,9 +34,9 @@ void THeadlessHost::Present(THostWindow window, const TSurface& fb,
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   Window& w = it->second;
-  if (w.Spec.Width != fb.Width || w.Spec.Height != fb.Height) {
-    w.Spec.Width = fb.Width;
-    w.Spec.Height = fb.Height;
+  if (w.Params.Width != fb.Width || w.Params.Height != fb.Height) {
+    w.Params.Width = fb.Width;
+    w.Params.Height = fb.Height;
     w.Screen.assign(static_cast<size_t>(fb.Width) * fb.Height, 0);
   }
   for (const TRect& rect : rects) {
@@ -88,6 +88,6 @@ const THeadlessHost::Window* THeadlessHost::Find(THostWindow window) const {
 
 TPixel THeadlessHost::ScreenPixel(THostWindow window, int x, int y) const {
   const Window* w = Find(window);
-  if (!w || x < 0 || y < 0 || x >= w->Spec.Width || y >= w->Spec.Height) return 0;
-  return w->Screen[y * w->Spec.Width + x];
+  if (!w || x < 0 || y < 0 || x >= w->Params.Width || y >= w->Params.Height) return 0;
+  return w->Screen[y * w->Params.Width + x];
 }

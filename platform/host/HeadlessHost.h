@@ -19,13 +19,13 @@ class EHeadlessStall : public std::logic_error {
 class THeadlessHost : public THost {
  public:
   struct Window {
-    THostWindowSpec Spec;
+    THostWindowParams Params;
     std::vector<TPixel> Screen;  // what was presented
     int PresentCount = 0;
     std::vector<TRect> LastPresented;
   };
 
-  THostWindow CreateWindow(const THostWindowSpec& spec) override;
+  THostWindow CreateWindow(const THostWindowParams& params) override;
   void DestroyWindow(THostWindow window) override;
   void SetWindowTitle(THostWindow window, const std::string& title) override;
   TPoint WindowOrigin(THostWindow window) override;

@@ -18,7 +18,7 @@ using THostWindow = uint32_t;  // 0 is no window
 constexpr int kCaptionHeight = 20;
 constexpr int kFrameWidth = 4;
 
-struct THostWindowSpec {
+struct THostWindowParams {
   std::string Title;
   int Left = 0, Top = 0;      // outer position on the screen
   int Width = 0, Height = 0;  // the drawable area, which holds our menu bar and client area
@@ -54,7 +54,7 @@ class THost {
  public:
   virtual ~THost() = default;
 
-  virtual THostWindow CreateWindow(const THostWindowSpec& spec) = 0;
+  virtual THostWindow CreateWindow(const THostWindowParams& params) = 0;
   virtual void DestroyWindow(THostWindow window) = 0;
   virtual void SetWindowTitle(THostWindow window, const std::string& title) = 0;
   // Where the window's drawable area lies on the screen.

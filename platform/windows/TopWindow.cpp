@@ -33,9 +33,9 @@ TTopWindow* TTopWindow::FindByHost(THostWindow window) {
   return nullptr;
 }
 
-TTopWindow::TTopWindow(TWinControl& root, const THostWindowSpec& spec) : root_(root) {
-  hostWindow_ = Host().CreateWindow(spec);
-  Resize(spec.Width, spec.Height);
+TTopWindow::TTopWindow(TWinControl& root, const THostWindowParams& params) : root_(root) {
+  hostWindow_ = Host().CreateWindow(params);
+  Resize(params.Width, params.Height);
   Windows().push_back(this);
 }
 

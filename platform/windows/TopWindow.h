@@ -32,7 +32,7 @@ class TNonClientArea {
 
 class TTopWindow {
  public:
-  TTopWindow(TWinControl& root, const THostWindowSpec& spec);
+  TTopWindow(TWinControl& root, const THostWindowParams& params);
   ~TTopWindow();
   TTopWindow(const TTopWindow&) = delete;
   TTopWindow& operator=(const TTopWindow&) = delete;

@@ -47,14 +47,14 @@ TEST_F(TMainWindowLayoutTest, WindowHasItsCaptionBorderPlaceSizeColourAndFont) {
 TEST_F(TMainWindowLayoutTest, HostWindowHasTheCaptionPlaceClientAreaAndIcon) {
   const auto* w = host().Find(Form().Window()->HostWindow());
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Spec.Title, "Tonmira");
-  EXPECT_EQ(w->Spec.Left, 3);
-  EXPECT_EQ(w->Spec.Top, 68);
-  EXPECT_EQ(w->Spec.Width, 569);
-  EXPECT_EQ(w->Spec.Height, 397 + kMenuBarHeight);
-  ASSERT_EQ(w->Spec.IconSize, 32);
-  ASSERT_NE(w->Spec.Icon, nullptr);
-  EXPECT_EQ(w->Spec.Icon->size(), 32u * 32u);
+  EXPECT_EQ(w->Params.Title, "Tonmira");
+  EXPECT_EQ(w->Params.Left, 3);
+  EXPECT_EQ(w->Params.Top, 68);
+  EXPECT_EQ(w->Params.Width, 569);
+  EXPECT_EQ(w->Params.Height, 397 + kMenuBarHeight);
+  ASSERT_EQ(w->Params.IconSize, 32);
+  ASSERT_NE(w->Params.Icon, nullptr);
+  EXPECT_EQ(w->Params.Icon->size(), 32u * 32u);
 }
 
 TEST(MainIconTest, IsA32By32SixteenColourPicture) {

@@ -68,15 +68,15 @@ void Paint(std::vector<TPixel>& pixels, TPixel fill) {
 int Run(int seconds) {
   TSdlHost host;
   std::vector<TPixel> icon(16 * 16, kProbeMarkerColor);
-  THostWindowSpec spec;
-  spec.Title = kProbeTitle;
-  spec.Left = kProbeLeft;
-  spec.Top = kProbeTop;
-  spec.Width = kProbeWidth;
-  spec.Height = kProbeHeight;
-  spec.Icon = &icon;
-  spec.IconSize = 16;
-  const THostWindow window = host.CreateWindow(spec);
+  THostWindowParams params;
+  params.Title = kProbeTitle;
+  params.Left = kProbeLeft;
+  params.Top = kProbeTop;
+  params.Width = kProbeWidth;
+  params.Height = kProbeHeight;
+  params.Icon = &icon;
+  params.IconSize = 16;
+  const THostWindow window = host.CreateWindow(params);
   host.SetCursor(crHSplit);
 
   std::vector<TPixel> pixels(kProbeWidth * kProbeHeight);

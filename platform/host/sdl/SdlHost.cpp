@@ -103,33 +103,33 @@ TSdlHost::~TSdlHost() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-THostWindow TSdlHost::CreateWindow(const THostWindowSpec& spec) {
+THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   // The caller places the outer frame; our drawable area lies inside the platform's
   // nominal frame and caption.
   SDL_Window* window = SDL_CreateWindow(
-      spec.Title.c_str(), spec.Left + kFrameWidth, spec.Top + kCaptionHeight + kFrameWidth,
-      std::max(spec.Width, 1), std::max(spec.Height, 1), SDL_WINDOW_HIDDEN);
+      params.Title.c_str(), params.Left + kFrameWidth, params.Top + kCaptionHeight + kFrameWidth,
+      std::max(params.Width, 1), std::max(params.Height, 1), SDL_WINDOW_HIDDEN);
   if (!window)
-    throw EHostError("cannot create the window \"" + spec.Title + "\": " + SDL_GetError());
+    throw EHostError("cannot create the window \"" + params.Title + "\": " + SDL_GetError());
   if (!SDL_GetWindowSurface(window)) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window);
-    throw EHostError("cannot draw into the window \"" + spec.Title + "\": " + why);
+    throw EHostError("cannot draw into the window \"" + params.Title + "\": " + why);
   }
-  if (spec.Icon && spec.IconSize > 0 &&
-      spec.Icon->size() >= static_cast<size_t>(spec.IconSize) * spec.IconSize) {
+  if (params.Icon && params.IconSize > 0 &&
+      params.Icon->size() >= static_cast<size_t>(params.IconSize) * params.IconSize) {
     std::vector<TPixel> pixels(
-        spec.Icon->begin(),
-        spec.Icon->begin() + static_cast<ptrdiff_t>(spec.IconSize) * spec.IconSize);
+        params.Icon->begin(),
+        params.Icon->begin() + static_cast<ptrdiff_t>(params.IconSize) * params.IconSize);
     SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), spec.IconSize, spec.IconSize, 32,
-                                           spec.IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), params.IconSize, params.IconSize, 32,
+                                           params.IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) {
       SDL_SetWindowIcon(window, icon);
       SDL_FreeSurface(icon);
     }
   }
-  SDL_Window* owner = state_->Find(spec.Owner);
+  SDL_Window* owner = state_->Find(params.Owner);
   // Window managers read the owner when the window is first shown.
   if (owner) SDL_SetWindowModalFor(window, owner);
   SDL_ShowWindow(window);

@@ -15,7 +15,7 @@ class TSdlHost : public THost {
   TSdlHost(const TSdlHost&) = delete;
   TSdlHost& operator=(const TSdlHost&) = delete;
 
-  THostWindow CreateWindow(const THostWindowSpec& spec) override;
+  THostWindow CreateWindow(const THostWindowParams& params) override;
   void DestroyWindow(THostWindow window) override;
   void SetWindowTitle(THostWindow window, const std::string& title) override;
   TPoint WindowOrigin(THostWindow window) override;

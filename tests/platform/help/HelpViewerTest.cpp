@@ -75,7 +75,7 @@ TEST_F(HelpViewerTest, OpensItsOwnWindowAtTheContentsPage) {
   EXPECT_EQ(viewer_->ClientWidth(), 480);
   EXPECT_EQ(viewer_->ClientHeight(), 400);
   EXPECT_EQ(viewer_->Caption(), "Test Help");
-  EXPECT_EQ(host().Find(viewer_->Window()->HostWindow())->Spec.Title, "Test Help");
+  EXPECT_EQ(host().Find(viewer_->Window()->HostWindow())->Params.Title, "Test Help");
   EXPECT_EQ(TopicId(), "contents");
   EXPECT_FALSE(viewer_->BackButton().Enabled());
   EXPECT_TRUE(Page().Focused());
