@@ -16,6 +16,10 @@
 #include "tests/e2e/E2eTest.h"
 #include "tests/platform/help/TempFolder.h"
 
+// Xlib's macros (None, KeyPress...) clash with the platform's names, so it comes last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace {
 
 uint32_t Rgb(TColor c) {
@@ -203,6 +207,28 @@ TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
       << "the window no longer answers";
   X().RequestClose(window_);
   EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST_F(MainWindowE2eTest, WindowCarriesTheProgramsIcon) {
+  Start(TONMIRA_PROGRAM);
+  Display* display = XOpenDisplay(X().Name().c_str());
+  ASSERT_NE(display, nullptr);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window_, XInternAtom(display, "_NET_WM_ICON", False), 0, 2 + 32 * 32,
+                     False, XA_CARDINAL, &type, &format, &count, &after, &data);
+  ASSERT_NE(data, nullptr) << "the window has no icon";
+  // Width, height, then the pixels as 0xAARRGGBB, row by row, each in a long.
+  const auto* icon = reinterpret_cast<const unsigned long*>(data);
+  ASSERT_EQ(count, 2u + 32 * 32);
+  EXPECT_EQ(icon[0], 32u);
+  EXPECT_EQ(icon[1], 32u);
+  EXPECT_EQ(HexColor(icon[2] & 0xFFFFFF), HexColor(0xC0C0C0)) << "the silver corner";
+  EXPECT_EQ(HexColor(icon[2 + 2 * 32 + 15] & 0xFFFFFF), HexColor(0xFF0000)) << "C's red disc";
+  XFree(data);
+  XCloseDisplay(display);
 }
 
 TEST_F(MainWindowE2eTest, ClosingTheWindowEndsTheProgramWithZero) {
