@@ -12,17 +12,16 @@
 
 int main() {
   std::optional<TSdlHost> host;
-  {
-    // Fontconfig takes a few milliseconds to read its configuration: let it do so while
-    // SDL opens the display, so that the first paint does not wait for it.
-    std::jthread fonts([] { TFontEngine::Instance(); });
-    try {
-      host.emplace();
-    } catch (const EHostError& error) {
-      std::cerr << "tonmira: " << error.what() << "\n";
-      return 1;
-    }
+  try {
+    host.emplace();
+  } catch (const EHostError& error) {
+    std::cerr << "tonmira: " << error.what() << "\n";
+    return 1;
   }
+  // Fontconfig reads its configuration while the main window is read and created; the
+  // first paint waits for it only if it is not done by then. (Started earlier, it slows
+  // down SDL's own start more than it saves.)
+  std::jthread fonts([] { TFontEngine::Instance(); });
   InitPlatform(*host);
   TForm1* Form1 = nullptr;
   Application->CreateForm(Form1);

@@ -152,7 +152,14 @@ void TTopWindow::Dispatch(const THostEvent& e) {
       if (acceptsInput_) DispatchKey(e);
       break;
     case THostEventType::Expose:
-      PresentAll();
+      // A new window has everything pending: paint it all and present it once, so that
+      // it never shows an unpainted frame.
+      if (HasDirtyRegion()) {
+        InvalidateAll();
+        PaintDirty();
+      } else {
+        PresentAll();
+      }
       break;
     case THostEventType::CloseWindow:
     case THostEventType::Quit:

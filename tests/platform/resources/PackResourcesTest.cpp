@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -138,16 +137,13 @@ TEST_F(PackResources, WritesASourceThatRegistersEveryResource) {
   EXPECT_NE(source.find("RegisterResource(\"MAINFORM\", \"LAYOUT\", kResource2);"),
             std::string::npos);
   // Each array holds the packed bytes: the BMP data for pictures, the text as is.
-  const std::regex array(R"(kResource(\d)\[\] = \{([^}]*)\})");
   std::vector<std::vector<uint8_t>> arrays;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), array);
-       it != std::sregex_iterator(); ++it) {
+  for (size_t at = source.find("[] = {"); at != std::string::npos;
+       at = source.find("[] = {", at + 1)) {
+    const size_t end = source.find('}', at);
     std::vector<uint8_t> bytes;
-    const std::string body = (*it)[2];
-    const std::regex byte(R"(0x([0-9a-f]{2}))");
-    for (auto b = std::sregex_iterator(body.begin(), body.end(), byte); b != std::sregex_iterator();
-         ++b)
-      bytes.push_back(static_cast<uint8_t>(std::stoi((*b)[1], nullptr, 16)));
+    for (size_t b = source.find("0x", at); b < end; b = source.find("0x", b + 2))
+      bytes.push_back(static_cast<uint8_t>(std::stoi(source.substr(b + 2, 2), nullptr, 16)));
     arrays.push_back(bytes);
   }
   ASSERT_EQ(arrays.size(), 3u) << source;
