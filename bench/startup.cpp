@@ -6,10 +6,9 @@
 //                        each started forty times as a new process on one virtual X
 //                        server, in turn, timed from the start of the process
 //
-// The bare window prints a line right after its present, so its time ends when that line
-// arrives; the program says nothing, so its time ends when its new window shows the menu
-// bar's text, watched on the X server every half millisecond. The goal: the program's
-// median at most 1.2 times the bare window's.
+// Both times end when the new window's first frame shows on the X server (the bare
+// window's fill, the program's menu bar text), watched every half millisecond. The goal:
+// the program's median at most 1.2 times the bare window's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -171,8 +170,9 @@ class TVirtualDisplay {
     return windows;
   }
 
-  // A window, not among `before`, whose top-left area shows dark text on the face colour.
-  bool NewWindowShowsText(const std::set<Window>& before, int width, int height) {
+  // A window, not among `before`, whose top-left area shows the face colour and, when
+  // `text` is asked for, dark text on it.
+  bool NewWindowShows(const std::set<Window>& before, int width, int height, bool text) {
     for (const Window w : TopLevelWindows()) {
       XWindowAttributes a;
       if (before.count(w) || !XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable ||
@@ -188,7 +188,7 @@ class TVirtualDisplay {
           dark = dark || (rgb & 0xC0C0C0) == 0;
         }
       XDestroyImage(image);
-      if (face && dark) return true;
+      if (face && (dark || !text)) return true;
     }
     return false;
   }
@@ -209,31 +209,28 @@ TVirtualDisplay& Xvfb() {
 constexpr int kTitleWidth = 40, kTitleHeight = 20;
 constexpr int kTimeoutMs = 10000;
 
-// Milliseconds from starting the bare window to the line it prints after its present.
-double BareWindowFirstFrame() {
-  const auto start = Clock::now();
-  TChild bare({BARE_SDL_WINDOW}, Xvfb().Name());
-  const std::string line = bare.ReadLine(kTimeoutMs);
-  const double ms = Milliseconds(Clock::now() - start);
-  if (line.find("first frame presented") == std::string::npos)
-    throw std::runtime_error("the bare SDL window did not present a frame");
-  bare.Stop();
-  return ms;
-}
-
-// Milliseconds from starting the program to its window showing its painted menu bar.
-double ProgramFirstFrame() {
+// Milliseconds from starting a program to its new window showing its first frame on the
+// X server: for the bare window its face-coloured fill, for the program its menu bar's
+// text. Both are watched the same way, every half millisecond.
+double FirstFrame(const char* path, bool text) {
   const std::set<Window> before = Xvfb().TopLevelWindows();
   const auto start = Clock::now();
-  TChild program({TONMIRA_PROGRAM}, Xvfb().Name());
-  while (!Xvfb().NewWindowShowsText(before, kTitleWidth, kTitleHeight)) {
+  TChild child({path}, Xvfb().Name());
+  while (!Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text)) {
     if (Clock::now() - start > std::chrono::milliseconds(kTimeoutMs))
-      throw std::runtime_error("the program's window did not show");
+      throw std::runtime_error(std::string(path) + ": its window did not show");
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   const double ms = Milliseconds(Clock::now() - start);
-  program.Stop();
+  child.Stop();
   return ms;
+}
+
+double BareWindowFirstFrame() {
+  return FirstFrame(BARE_SDL_WINDOW, false);
+}
+double ProgramFirstFrame() {
+  return FirstFrame(TONMIRA_PROGRAM, true);
 }
 
 double Percentile(std::vector<double> v, double p) {

@@ -31,6 +31,12 @@ int main(int argc, char** argv) {
   const auto presented = std::chrono::steady_clock::now();
   std::printf("%s: first frame presented after %.1f ms\n", SDL_GetCurrentVideoDriver(),
               std::chrono::duration<double, std::milli>(presented - start).count());
+  std::fflush(stdout);
+  // The window stays until it is closed (or the process is stopped), so that a watcher
+  // on the X server can see the frame arrive.
+  SDL_Event event;
+  while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+  }
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
