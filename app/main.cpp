@@ -2,12 +2,10 @@
 // closes.
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "app/main_window.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
-#include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
 
 int main() {
@@ -18,10 +16,6 @@ int main() {
     std::cerr << "tonmira: " << error.what() << "\n";
     return 1;
   }
-  // Fontconfig reads its configuration while the main window is read and created; the
-  // first paint waits for it only if it is not done by then. (Started earlier, it slows
-  // down SDL's own start more than it saves.)
-  std::jthread fonts([] { TFontEngine::Instance(); });
   InitPlatform(*host);
   TForm1* Form1 = nullptr;
   Application->CreateForm(Form1);

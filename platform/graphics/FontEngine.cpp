@@ -1,5 +1,8 @@
 #include "platform/graphics/FontEngine.h"
 
+#include <mutex>
+#include <thread>
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -97,9 +100,47 @@ size_t TFontEngine::TKeyHash::operator()(const TKey& k) const {
   return std::hash<std::string>()(k.Name) ^ (std::hash<int>()(k.Height) * 31 + k.Style);
 }
 
+// The engine and the background work that may be preparing it. The work is joined
+// before the engine goes, at exit or at the first use that has to wait for it.
+struct TFontEngine::TShared {
+  std::once_flag made;
+  std::unique_ptr<TFontEngine> engine;
+  std::jthread preload;
+
+  TFontEngine& Engine() {
+    std::call_once(made, [this] { engine.reset(new TFontEngine()); });
+    return *engine;
+  }
+  ~TShared() {
+    if (preload.joinable()) preload.join();
+  }
+};
+
+TFontEngine::TShared& TFontEngine::Shared() {
+  static TShared shared;
+  return shared;
+}
+
 TFontEngine& TFontEngine::Instance() {
-  static TFontEngine engine;
-  return engine;
+  TShared& shared = Shared();
+  if (shared.preload.joinable() && shared.preload.get_id() != std::this_thread::get_id())
+    shared.preload.join();
+  return shared.Engine();
+}
+
+void TFontEngine::Preload(std::vector<TRequest> fonts) {
+  TShared& shared = Shared();
+  if (shared.preload.joinable()) shared.preload.join();
+  shared.preload = std::jthread([&shared, fonts = std::move(fonts)] {
+    TFontEngine& engine = shared.Engine();
+    for (const TRequest& font : fonts) {
+      try {
+        engine.Face(font.Name, font.Height, font.Style);
+      } catch (const std::exception&) {
+        // Reported where the font is used.
+      }
+    }
+  });
 }
 
 TFontEngine::TFontEngine() : libraries_(std::make_unique<TLibraries>()) {}
