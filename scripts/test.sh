@@ -9,8 +9,8 @@ jobs=$(nproc)
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs" -L headless
-# Each end-to-end test starts its own X server and program. Under heavy load SDL now and
-# then trips over an X error (BadWindow) as the program closes, so a test gets a second try.
+# Each end-to-end test starts its own X server and program and waits on them with
+# time-outs; on a loaded machine a test gets a second try.
 ctest --test-dir build --output-on-failure -j 4 -L e2e --repeat until-pass:2
 
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF

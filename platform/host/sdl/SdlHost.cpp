@@ -11,6 +11,7 @@
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Form.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
+#include "platform/host/sdl/X11Errors.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  InstallX11ErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw EHostError(NoDisplay(SDL_GetError()));
   // With no display SDL quietly comes up on a driver that shows nothing.
   const std::string driver = SDL_GetCurrentVideoDriver();
