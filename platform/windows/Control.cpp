@@ -96,9 +96,8 @@ TPoint TControl::WindowOrigin() const {
 
 TRect TControl::VisibleWindowRect() const {
   const TPoint o = WindowOrigin();
-  TRect r = Bounds(o.X, o.Y, width_, height_);
   if (!parent_) return Bounds(o.X, o.Y, ClientWidth(), ClientHeight());
-  return r.Intersect(parent_->VisibleWindowRect());
+  return Bounds(o.X, o.Y, width_, height_).Intersect(parent_->VisibleWindowRect());
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
