@@ -104,10 +104,6 @@ void TWinControl::NotifyChildren() {
   for (TControl* c : allControls_) c->ParentPropertiesChanged();
 }
 
-void TWinControl::ParentPropertiesChanged() {
-  TControl::ParentPropertiesChanged();
-}
-
 void TWinControl::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
   for (TControl* c : allControls_)
     if (c->Owner() == root) children.push_back(c);

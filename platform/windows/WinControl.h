@@ -82,7 +82,6 @@ class TWinControl : public TControl {
   bool CMDialogChar(char key) override;
   void CMEnabledChanged() override;
   void CMSysColorChange() override;
-  void ParentPropertiesChanged() override;
   virtual void WMSetFocus();
   virtual void WMKillFocus();
   // Called when the control is about to lose the focus to another (OnExit) and after it
