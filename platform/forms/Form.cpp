@@ -3,7 +3,6 @@
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
-#include "platform/graphics/FontEngine.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/PublishedProperties.h"
@@ -144,30 +143,7 @@ void TForm::CMVisibleChanged() {
     window_.reset();
 }
 
-namespace {
-// Each distinct font of the control and its children.
-void CollectFonts(const TControl& control, std::vector<TFontEngine::TRequest>& fonts) {
-  const TFont& f = *control.Font();
-  const bool known = std::any_of(fonts.begin(), fonts.end(), [&](const auto& r) {
-    return r.Name == f.Name() && r.Height == f.Height() && r.Style == f.Style();
-  });
-  if (!known) fonts.push_back({f.Name(), f.Height(), f.Style()});
-  if (!control.IsWindowed()) return;
-  const auto& parent = static_cast<const TWinControl&>(control);
-  for (int i = 0; i < parent.ControlCount(); ++i) CollectFonts(*parent.Control(i), fonts);
-}
-}  // namespace
-
 void TForm::CreateWindow() {
-  // The fonts open in the background while the host makes the window.
-  std::vector<TFontEngine::TRequest> fonts;
-  CollectFonts(*this, fonts);
-  if (menu_ && menu_->Bar()->Font()) {
-    const TFont& f = *menu_->Bar()->Font();
-    fonts.push_back({f.Name(), f.Height(), f.Style()});
-  }
-  TFontEngine::Preload(std::move(fonts));
-
   THostWindowParams params;
   params.Title = Caption();
   params.Left = Left();

@@ -32,7 +32,6 @@ class TMenuBar : public TNonClientArea {
   bool KeyDown(uint16_t key, TShiftState shift) override;
   bool KeyUp(uint16_t key, TShiftState shift) override;
   bool Char(char key, TShiftState shift) override;
-  const TFont* Font() const override { return &font_; }
 
   // The highlighted title (null while the bar is idle), whether its menu is open, and
   // the highlighted item of that menu.

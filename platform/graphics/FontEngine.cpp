@@ -1,8 +1,5 @@
 #include "platform/graphics/FontEngine.h"
 
-#include <mutex>
-#include <thread>
-
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,9 +11,16 @@
 
 #include "platform/classes/Exceptions.h"
 
+// Two fontconfig configurations. The quick one knows only the system's and the user's
+// font folders and their caches: it starts in a fraction of a millisecond and serves the
+// classic names, which ask for their faces by exact family. The system's own, with its
+// aliases and substitutions, takes several milliseconds to read, so it is loaded only
+// when a font is asked for by some other name.
 struct TFontEngine::TLibraries {
   FT_Library FreeType = nullptr;
-  FcConfig* Config = nullptr;
+  FcConfig* Quick = nullptr;
+  FcConfig* System = nullptr;
+  bool SystemLoaded = false;
   std::string Error;  // why fonts cannot be used at all; empty when they can
 
   TLibraries() {
@@ -25,13 +29,37 @@ struct TFontEngine::TLibraries {
       Error = "the FreeType font library could not be started";
       return;
     }
-    Config = FcInitLoadConfigAndFonts();
-    if (!Config) Error = "fontconfig could not load its configuration (see /etc/fonts/fonts.conf)";
+    static constexpr char kQuickConfig[] =
+        "<?xml version=\"1.0\"?><fontconfig>"
+        "<dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir>"
+        "<dir prefix=\"xdg\">fonts</dir><dir>~/.fonts</dir>"
+        "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
+        "</fontconfig>";
+    Quick = FcConfigCreate();
+    if (Quick && (!FcConfigParseAndLoadFromMemory(
+                      Quick, reinterpret_cast<const FcChar8*>(kQuickConfig), FcFalse) ||
+                  !FcConfigBuildFonts(Quick))) {
+      FcConfigDestroy(Quick);
+      Quick = nullptr;
+    }
+    if (!Quick && !SystemConfig())
+      Error = "fontconfig could not load its configuration (see /etc/fonts/fonts.conf)";
   }
   ~TLibraries() {
-    if (Config) FcConfigDestroy(Config);
+    if (Quick) FcConfigDestroy(Quick);
+    if (System) FcConfigDestroy(System);
     if (FreeType) FT_Done_FreeType(FreeType);
   }
+
+  FcConfig* SystemConfig() {
+    if (!SystemLoaded) {
+      SystemLoaded = true;
+      System = FcInitLoadConfigAndFonts();
+    }
+    return System;
+  }
+  // The configuration for a family asked for exactly, or by a name of its own.
+  FcConfig* ConfigFor(bool exact) { return exact && Quick ? Quick : SystemConfig(); }
 };
 
 namespace {
@@ -100,47 +128,9 @@ size_t TFontEngine::TKeyHash::operator()(const TKey& k) const {
   return std::hash<std::string>()(k.Name) ^ (std::hash<int>()(k.Height) * 31 + k.Style);
 }
 
-// The engine and the background work that may be preparing it. The work is joined
-// before the engine goes, at exit or at the first use that has to wait for it.
-struct TFontEngine::TShared {
-  std::once_flag made;
-  std::unique_ptr<TFontEngine> engine;
-  std::jthread preload;
-
-  TFontEngine& Engine() {
-    std::call_once(made, [this] { engine.reset(new TFontEngine()); });
-    return *engine;
-  }
-  ~TShared() {
-    if (preload.joinable()) preload.join();
-  }
-};
-
-TFontEngine::TShared& TFontEngine::Shared() {
-  static TShared shared;
-  return shared;
-}
-
 TFontEngine& TFontEngine::Instance() {
-  TShared& shared = Shared();
-  if (shared.preload.joinable() && shared.preload.get_id() != std::this_thread::get_id())
-    shared.preload.join();
-  return shared.Engine();
-}
-
-void TFontEngine::Preload(std::vector<TRequest> fonts) {
-  TShared& shared = Shared();
-  if (shared.preload.joinable()) shared.preload.join();
-  shared.preload = std::jthread([&shared, fonts = std::move(fonts)] {
-    TFontEngine& engine = shared.Engine();
-    for (const TRequest& font : fonts) {
-      try {
-        engine.Face(font.Name, font.Height, font.Style);
-      } catch (const std::exception&) {
-        // Reported where the font is used.
-      }
-    }
-  });
+  static TFontEngine engine;
+  return engine;
 }
 
 TFontEngine::TFontEngine() : libraries_(std::make_unique<TLibraries>()) {}
@@ -172,7 +162,9 @@ std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {
   for (const char* fallback : kFallbacks) families.emplace_back(fallback, true);
 
   for (const auto& [family, exact] : families) {
-    const auto match = Match(libraries_->Config, family, bold, italic, exact);
+    FcConfig* config = libraries_->ConfigFor(exact);
+    if (!config) continue;
+    const auto match = Match(config, family, bold, italic, exact);
     if (!match) continue;
     FT_Face face = nullptr;
     if (FT_New_Face(libraries_->FreeType, match->File.c_str(), match->Index, &face) != 0) continue;

@@ -1,14 +1,12 @@
 // The fonts of the platform: fontconfig finds the face file a font's name and style ask
 // for, FreeType opens it at the font's height. Faces are kept by name, height and style,
 // so a canvas can look its font up on every call, however often the font changes. Like
-// all drawing, it is used from the thread that runs the message loop only; the one
-// exception is Preload's background work, which Instance() waits for.
+// all drawing, it is used from the thread that runs the message loop only.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontFace.h"
@@ -17,18 +15,6 @@ class TFontEngine {
  public:
   // The process's one engine; it starts fontconfig and FreeType at its first use.
   static TFontEngine& Instance();
-
-  // A font to open ahead of its first use.
-  struct TRequest {
-    std::string Name;
-    int Height = 0;
-    TFontStyles Style = 0;
-  };
-  // Starts fontconfig and FreeType and opens these faces on a background thread, so that
-  // a new window's first paint need not wait for them while the window is being made.
-  // The next Instance() waits for that work. A font that fails here fails again, and is
-  // reported, at its first real use.
-  static void Preload(std::vector<TRequest> fonts);
 
   // The face for the font's name, height and bold and italic styles. The classic names
   // map to their metric twins: "System" (the window font) and "MS Sans Serif" and "Arial"
@@ -55,8 +41,6 @@ class TFontEngine {
     size_t operator()(const TKey& k) const;
   };
   struct TLibraries;
-  struct TShared;
-  static TShared& Shared();
 
   std::unique_ptr<TFontFace> Open(const TKey& key);
 

@@ -26,8 +26,6 @@ class TNonClientArea {
   virtual bool MouseEvent(const THostEvent& event) = 0;
   virtual bool KeyDown(uint16_t key, TShiftState shift) = 0;
   virtual bool KeyUp(uint16_t key, TShiftState shift) = 0;
-  // The font the area draws its text in, if any.
-  virtual const TFont* Font() const { return nullptr; }
   // A typed character; an active bar takes it so that it sets off no accelerator below.
   virtual bool Char(char, TShiftState) { return false; }
 };

@@ -39,6 +39,13 @@ TEST(FontEngine, MapsClassicNamesToTheirMetricTwins) {
   }
 }
 
+// The classic names need only the font folders; any other name goes through the
+// system's own configuration with its aliases, such as the generic "serif".
+TEST(FontEngine, OtherNamesUseTheSystemsAliases) {
+  EXPECT_NE(FileName(TFontEngine::Instance().Face("serif", -13, 0)).find("Serif"),
+            std::string::npos);
+}
+
 TEST(FontEngine, UnknownNamesStillGetAFace) {
   TFontFace& face = TFontEngine::Instance().Face("No Such Typeface At All", -13, 0);
   EXPECT_GT(Width(face, "abc"), 0);
