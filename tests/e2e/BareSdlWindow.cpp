@@ -1,6 +1,6 @@
 // How fast a bare SDL window can show its first frame: the yardstick for the program's
 // start-up. Opens a 577 x 445 window, fills and presents one frame, prints the
-// milliseconds from the start of main to the present, and ends.
+// milliseconds from the start of main to the present, and stays until it is closed.
 //
 //   bare_sdl_window [--accelerated]   (--accelerated leaves SDL's window surface to its
 //                                      default, which first tries an OpenGL context)
