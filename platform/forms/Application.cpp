@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/classes/ClassBuilder.h"
-#include "platform/classes/Exceptions.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/Shape.h"
@@ -71,9 +70,9 @@ void TApplication::Dispatch(const THostEvent& e) {
     } else {
       w->Dispatch(e);
     }
-  } catch (const Exception& error) {
-    ShowException(error);
   } catch (const std::runtime_error& error) {
+    // The platform's Exception and the library's run-time errors; a logic error (a
+    // test that gives no input) is a fault of the program and goes on up.
     ShowException(error);
   }
   DestroyReleasedForms();
