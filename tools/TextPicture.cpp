@@ -12,8 +12,8 @@ namespace {
 constexpr int kMaxSide = 4096;
 
 std::vector<TColor> Standard16() {
-  return {clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
-          clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
+  return {clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
+          clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
 }
 
 // The sixteen, a 6 x 6 x 6 colour cube (red slowest, blue fastest), then 24 greys.

@@ -42,8 +42,8 @@
 // The palettes, in the order of their entries:
 //   mono         black, white
 //   standard16   black, maroon (128,0,0), green (0,128,0), olive (128,128,0),
-//                navy (0,0,128), purple (128,0,128), teal (0,128,128), grey (128,128,128),
-//                silver (192,192,192), red, lime, yellow, blue, fuchsia, aqua, white
+//                navy (0,0,128), purple (128,0,128), teal (0,128,128), silver (192,192,192),
+//                grey (128,128,128), red, lime, yellow, blue, fuchsia, aqua, white
 //   standard256  the sixteen of standard16; then a 6 x 6 x 6 colour cube over the levels
 //                0, 51, 102, 153, 204, 255, red changing slowest and blue fastest (entry
 //                16 + 36 r + 6 g + b); then 24 greys 8, 18, ..., 238 (entries 232 to 255)

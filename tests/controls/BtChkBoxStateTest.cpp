@@ -2,6 +2,7 @@
 // writes repaint.
 #include <gtest/gtest.h>
 
+#include "platform/graphics/Bmp.h"
 #include "platform/resources/Resources.h"
 #include "tests/controls/BtChkBoxTest.h"
 
@@ -37,10 +38,11 @@ TEST_F(BitCheckBoxDefaults, NewControlIsUntickedAndTakesItsLooksFromItsParent) {
   EXPECT_TRUE(fresh->ParentCtl3D());
 }
 
-// The standard 16-colour table, in the order of its entries.
+// The standard 16-colour table, in the order of its entries: silver (C0C0C0) at 7, grey
+// (808080) at 8.
 const std::vector<TColor> kStandard16 = {
-    clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
-    clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
+    clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
+    clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
 };
 
 // The glyph read back as letters, row by row; '?' stands for a colour with no letter.
@@ -74,6 +76,8 @@ TEST_P(DefaultGlyphs, DecodePixelForPixelAs4BitStandardPictures) {
   const TBitmap& glyph = *(Box().*g.Glyph)();
   EXPECT_EQ(glyph.BitsPerPixel(), 4);
   EXPECT_EQ(glyph.Palette(), kStandard16);
+  EXPECT_EQ(DecodeBmp(glyph.SaveToBytes()).Palette, kStandard16)
+      << "written out again, as into a layout description, the table keeps its order";
   ExpectPicture(glyph, *g.Picture);
   EXPECT_EQ(glyph.Pixel(0, 13), clOlive) << "the bottom-left pixel is the transparent olive";
 

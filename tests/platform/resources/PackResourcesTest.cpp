@@ -89,7 +89,8 @@ x.x
   EXPECT_EQ(image.BitsPerPixel, 4);
   EXPECT_EQ(image.Palette.size(), 16u);
   EXPECT_EQ(image.Palette[1], clMaroon);
-  EXPECT_EQ(image.Palette[8], clSilver);
+  EXPECT_EQ(image.Palette[7], clSilver);
+  EXPECT_EQ(image.Palette[8], clGray);
   const TPixel x = ColorToPixel(clMaroon), o = ColorToPixel(clWhite);
   EXPECT_EQ(image.Pixels, (std::vector<TPixel>{x, o, x, o, x, o}));
 }
