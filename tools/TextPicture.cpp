@@ -218,3 +218,9 @@ class TPictureReader {
 TBmpImage ReadTextPicture(std::string_view text, const std::string& fileName) {
   return TPictureReader(fileName).Read(text);
 }
+
+std::optional<std::vector<TColor>> NamedPalette(std::string_view name) {
+  for (const TNamedPalette& p : kPalettes)
+    if (p.Name == name) return p.Colors();
+  return std::nullopt;
+}

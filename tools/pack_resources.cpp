@@ -1,8 +1,10 @@
 // pack_resources: packs the program's named resources into a C++ source at build time.
 //
 //   pack_resources <manifest> <output.cpp>   writes the source that registers the resources
-//   pack_resources --hex <picture>           prints a picture's BMP bytes as hexadecimal
-//                                            lines, for pasting into a layout description
+//   pack_resources --hex <picture> [palette] prints a picture's BMP bytes as hexadecimal
+//                                            lines, for pasting into a layout description;
+//                                            with a palette (below), written in its bits
+//                                            per pixel and colour table
 //
 // Errors name the file and line; the exit status is then 1 (2 for a wrong command line).
 //
@@ -55,6 +57,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,9 +133,25 @@ void Pack(const fs::path& manifestFile, const fs::path& output) {
   WriteFile(output, ResourceSource(packed, manifest));
 }
 
-void PrintHex(const fs::path& picture) {
+// The picture written with the named palette's colour table, in the fewest bits that
+// hold it; every colour of the picture must be one of the palette's.
+std::vector<uint8_t> InPalette(const fs::path& picture, std::string_view paletteName) {
+  const std::optional<std::vector<TColor>> palette = NamedPalette(paletteName);
+  if (!palette)
+    throw Exception("unknown palette \"" + std::string(paletteName) +
+                    "\" (mono, standard16 or standard256)");
+  TBmpImage image = DecodeBmp(PictureBytes(picture));
+  for (TPixel p : image.Pixels)
+    if (std::find(palette->begin(), palette->end(), PixelToColor(p)) == palette->end())
+      throw Exception(picture.string() + ": a colour of the picture is not in palette " +
+                      std::string(paletteName));
+  image.BitsPerPixel = palette->size() <= 2 ? 1 : palette->size() <= 16 ? 4 : 8;
+  image.Palette = *palette;
+  return EncodeBmp(image);
+}
+
+void PrintHex(const std::vector<uint8_t>& bmp) {
   constexpr size_t kPerLine = 32;
-  const std::vector<uint8_t> bmp = PictureBytes(picture);
   for (size_t i = 0; i < bmp.size(); ++i) {
     std::printf("%02x", bmp[i]);
     if (i % kPerLine == kPerLine - 1 || i + 1 == bmp.size()) std::printf("\n");
@@ -142,14 +161,15 @@ void PrintHex(const fs::path& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const bool hex = argc > 1 && std::string_view(argv[1]) == "--hex";
+  if (argc != 3 && !(hex && argc == 4)) {
     std::cerr << "usage: pack_resources <manifest> <output.cpp>\n"
-                 "       pack_resources --hex <picture.pic>\n";
+                 "       pack_resources --hex <picture.pic> [mono|standard16|standard256]\n";
     return 2;
   }
   try {
-    if (std::string_view(argv[1]) == "--hex")
-      PrintHex(argv[2]);
+    if (hex)
+      PrintHex(argc == 4 ? InPalette(argv[2], argv[3]) : PictureBytes(argv[2]));
     else
       Pack(argv[1], argv[2]);
   } catch (const std::exception& e) {

@@ -108,6 +108,28 @@ TEST_F(PackResources, Standard256IsTheSixteenACubeAndGreys) {
   EXPECT_EQ(image.Pixels[0], ColorToPixel(RGB(51, 102, 153)));
 }
 
+TEST_F(PackResources, HexWithAPaletteRewritesThePictureInItsBitsAndColourTable) {
+  Write("cross.pic",
+        "size 2 1\nbits 4\npalette standard16\no = 128 128 0\nB = 0 0 255\npixels\noB\n");
+  const TRun run = Run("--hex " + Quoted("cross.pic") + " standard256");
+  ASSERT_EQ(run.Status, 0) << run.Output;
+  const TBmpImage image = DecodeBmp(HexBytes(run.Output));
+  EXPECT_EQ(image.BitsPerPixel, 8);
+  ASSERT_EQ(image.Palette.size(), 256u);
+  EXPECT_EQ(image.Palette[231], clWhite);
+  EXPECT_EQ(image.Pixels, (std::vector<TPixel>{ColorToPixel(clOlive), ColorToPixel(clBlue)}));
+
+  Write("odd.pic", "size 1 1\nbits 24\no = 1 2 3\npixels\no\n");
+  const TRun missing = Run("--hex " + Quoted("odd.pic") + " standard16");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_NE(missing.Output.find("odd.pic: a colour of the picture is not in palette standard16"),
+            std::string::npos)
+      << missing.Output;
+  const TRun unknown = Run("--hex " + Quoted("odd.pic") + " vga");
+  EXPECT_EQ(unknown.Status, 1);
+  EXPECT_NE(unknown.Output.find("unknown palette \"vga\""), std::string::npos) << unknown.Output;
+}
+
 TEST_F(PackResources, PacksMonoAndTrueColourPictures) {
   const TBmpImage mono =
       Picture("size 2 1\nbits 1\npalette mono\nk = 0 0 0\nw = 255 255 255\npixels\nwk\n");
