@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/BtChkBox.h"
 #include "controls/SlidePan.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
@@ -46,16 +47,21 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       .Add("Panel13DblClick", this, &TForm1::Panel13DblClick)
       .Add("Panel14DblClick", this, &TForm1::Panel14DblClick)
       .Add("Panel15DblClick", this, &TForm1::Panel15DblClick)
+      .Add("BitCheckBox1Click", this, &TForm1::BitCheckBox1Click)
+      .Add("BitCheckBox2Click", this, &TForm1::BitCheckBox2Click)
       .Add("Close1Click", this, &TForm1::Close1Click)
       .Add("message1Click", this, &TForm1::message1Click)
       .Add("Help2Click", this, &TForm1::Help2Click)
       .Add("about1Click", this, &TForm1::about1Click)
       .Add("FormClose", this, &TForm1::FormClose);
+  RegisterBitCheckBox();
   RegisterSlidePanel();
   ReadLayoutResource("TFORM1");
   Label1 = Named<TLabel>(*this, "Label1");
   Label18 = Named<TLabel>(*this, "Label18");
   Label19 = Named<TLabel>(*this, "Label19");
+  BitCheckBox1 = Named<TBitCheckBox>(*this, "BitCheckBox1");
+  BitCheckBox2 = Named<TBitCheckBox>(*this, "BitCheckBox2");
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {
@@ -108,6 +114,16 @@ void TForm1::Panel14DblClick(TObject*) {
 }
 void TForm1::Panel15DblClick(TObject*) {
   SelectKey(KeyRowOf("Panel15"));
+}
+
+// A box has changed its state before it raises its click event, so a box found ticked
+// was just ticked by the user; one just unticked leaves the other as it is.
+void TForm1::BitCheckBox1Click(TObject*) {
+  if (BitCheckBox1->Checked()) BitCheckBox2->SetChecked(false);
+}
+
+void TForm1::BitCheckBox2Click(TObject*) {
+  if (BitCheckBox2->Checked()) BitCheckBox1->SetChecked(false);
 }
 
 void TForm1::Close1Click(TObject*) {

@@ -1,6 +1,7 @@
 // TForm1: the program's only window. Its controls come from the layout resource
 // "TFORM1": a circle of fifteen key discs, the title, and three fields that show the
-// signature, the major scale and the relative minor scale of the disc double-clicked.
+// signature, the major scale and the relative minor scale of the disc double-clicked;
+// and two play boxes, "play major scale" and "play minor scale", at most one ticked.
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/classes/Events.h"
 #include "platform/forms/Form.h"
 
+class TBitCheckBox;
 class TLabel;
 
 class TForm1 : public TForm {
@@ -18,9 +20,11 @@ class TForm1 : public TForm {
   explicit TForm1(TComponent* owner);
 
   // The fields of the chosen key.
-  TLabel* Label1 = nullptr;   // signature
-  TLabel* Label18 = nullptr;  // major scale
-  TLabel* Label19 = nullptr;  // minor scale
+  TLabel* Label1 = nullptr;              // signature
+  TLabel* Label18 = nullptr;             // major scale
+  TLabel* Label19 = nullptr;             // minor scale
+  TBitCheckBox* BitCheckBox1 = nullptr;  // play major scale
+  TBitCheckBox* BitCheckBox2 = nullptr;  // play minor scale
 
   // Key selection, one handler per disc.
   void Panel1DblClick(TObject* Sender);
@@ -38,6 +42,10 @@ class TForm1 : public TForm {
   void Panel13DblClick(TObject* Sender);
   void Panel14DblClick(TObject* Sender);
   void Panel15DblClick(TObject* Sender);
+
+  // Ticking one play box unticks the other.
+  void BitCheckBox1Click(TObject* Sender);
+  void BitCheckBox2Click(TObject* Sender);
 
   // The menu commands.
   void Close1Click(TObject* Sender);

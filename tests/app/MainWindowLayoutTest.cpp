@@ -189,7 +189,8 @@ TEST_F(TMainWindowLayoutTest, ControlsAreCreatedInLayoutOrder) {
     order.push_back("Shape" + std::to_string(i + 1));
     order.push_back("Label" + std::to_string(i + 2));
   }
-  order.push_back("MainMenu1");
+  for (const char* name : {"BitCheckBox1", "BitCheckBox2", "SlidePanel1", "MainMenu1"})
+    order.push_back(name);
   int last = -1;
   for (const std::string& name : order) {
     const TComponent& c = Get<TComponent>(name);
