@@ -42,21 +42,32 @@ void TComponent::DestroyComponents() {
   }
 }
 
+// Owned components go last created first, so the search starts at the end.
 void TComponent::Remove(TComponent* c) {
-  std::erase(components_, c);
+  const auto it = std::find(components_.rbegin(), components_.rend(), c);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
+  if (!c->name_.empty()) names_.erase(c->name_);
+}
+
+void TComponent::Rename(TComponent* c, const std::string& name) {
+  if (!name.empty()) {
+    const auto it = names_.find(name);
+    if (it != names_.end() && it->second != c)
+      throw EComponentError("a component named " + name + " already exists");
+  }
+  if (!c->name_.empty()) names_.erase(c->name_);
+  if (!name.empty()) names_[name] = c;
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
-  if (!name.empty() && owner_ && owner_->FindComponent(name))
-    throw EComponentError("a component named " + name + " already exists");
+  if (owner_) owner_->Rename(this, name);
   name_ = name;
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  for (TComponent* c : components_)
-    if (SameText(c->Name(), name)) return c;
-  return nullptr;
+  const auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
 }
 
 void TComponent::SetLoading(bool loading) {

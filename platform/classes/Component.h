@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Persistent.h"
@@ -62,11 +63,16 @@ class TComponent : public TPersistent {
  private:
   void Insert(TComponent* c) { components_.push_back(c); }
   void Remove(TComponent* c);
+  // An owned component takes a new name; throws when another one already bears it.
+  void Rename(TComponent* c, const std::string& name);
 
   TComponent* owner_ = nullptr;
   std::string name_;
   int tag_ = 0;
   uint8_t state_ = 0;
   std::vector<TComponent*> components_;
+  // The named ones among them, so that a description of many components reads in time
+  // that grows with their number, not with its square.
+  std::unordered_map<std::string, TComponent*, TTextHash, TTextEqual> names_;
   std::map<std::string, std::string> boundMethods_;
 };

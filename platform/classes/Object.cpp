@@ -1,14 +1,25 @@
 #include "platform/classes/Object.h"
 
 #include <algorithm>
-#include <cctype>
-#include <map>
+#include <unordered_map>
+
+namespace {
+// ASCII only: names are ASCII, and the answer must not change with the locale.
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+}  // namespace
 
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// FNV-1a over the lower-case letters.
+size_t TTextHash::operator()(std::string_view text) const {
+  uint64_t hash = 14695981039346656037u;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
+  return static_cast<size_t>(hash);
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
@@ -35,16 +46,8 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 }
 
 namespace {
-struct Caseless {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) <
-             std::tolower(static_cast<unsigned char>(y));
-    });
-  }
-};
-std::map<std::string, const TClassInfo*, Caseless>& Registry() {
-  static std::map<std::string, const TClassInfo*, Caseless> registry;
+std::unordered_map<std::string, const TClassInfo*, TTextHash, TTextEqual>& Registry() {
+  static std::unordered_map<std::string, const TClassInfo*, TTextHash, TTextEqual> registry;
   return registry;
 }
 }  // namespace
@@ -54,7 +57,7 @@ void RegisterClass(const TClassInfo& info) {
 }
 
 const TClassInfo* FindClass(std::string_view name) {
-  auto it = Registry().find(std::string(name));
+  auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
 }
 

@@ -98,4 +98,14 @@ class TObject {
                                                  \
  private:
 
+// Names of classes, properties and components compare without regard to letter case.
 bool SameText(std::string_view a, std::string_view b);
+// Hash and equality for maps that look names up in any letter case.
+struct TTextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const;
+};
+struct TTextEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};

@@ -38,7 +38,7 @@ class TControl : public TComponent {
   // Detaches from the old parent, then attaches as the new parent's last child (on top).
   virtual void SetParent(TWinControl* parent);
   void SetParentComponent(TComponent* parent) override;
-  virtual bool IsWindowed() const { return false; }
+  bool IsWindowed() const { return windowed_; }
   // The window that shows this control, or null while it is not on one.
   TTopWindow* TopWindow() const;
   // A top-level control (a form) answers for its window and its place on the screen.
@@ -186,6 +186,9 @@ class TControl : public TComponent {
   void FontChanged();
 
   TWinControl* parent_ = nullptr;
+  // Set by TWinControl's constructor; a field rather than a virtual answer, so that it
+  // still holds while the control is taken apart and leaves its parent.
+  bool windowed_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAlign align_ = alNone;
   bool visible_ = true;

@@ -6,13 +6,26 @@
 #include "platform/classes/Exceptions.h"
 #include "platform/windows/TopWindow.h"
 
+namespace {
+// Children leave last first when their parent goes, so the search starts at the end. A
+// child may be half destroyed here, so it is compared as a TControl, never cast down.
+template <class T>
+void EraseChild(std::vector<T*>& list, const TControl* child) {
+  const auto it =
+      std::find_if(list.rbegin(), list.rend(), [child](const TControl* c) { return c == child; });
+  if (it != list.rend()) list.erase(std::next(it).base());
+}
+}  // namespace
+
 const TClassInfo& TWinControl::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass()).Build();
   return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  windowed_ = true;
+}
 
 TWinControl::~TWinControl() {
   MarkDestroying();
@@ -49,12 +62,13 @@ void TWinControl::RemoveControl(TControl* c) {
     if (TTopWindow* w = TopWindow()) w->ControlLeaving(c);
     c->InvalidateParentArea(c->BoundsRect());
   }
-  std::erase(allControls_, c);
-  std::erase(controls_, c);
-  // A control may be half destroyed here, so it is compared as a TControl, never cast down.
-  const auto same = [c](const TControl* w) { return w == c; };
-  std::erase_if(winControls_, same);
-  std::erase_if(tabList_, same);
+  EraseChild(allControls_, c);
+  if (c->IsWindowed()) {
+    EraseChild(winControls_, c);
+    EraseChild(tabList_, c);
+  } else {
+    EraseChild(controls_, c);
+  }
   c->parent_ = nullptr;
   if (c->Align() != alNone && !IsDestroying()) Realign();
 }

@@ -36,8 +36,6 @@ class TWinControl : public TControl {
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 
-  bool IsWindowed() const override { return true; }
-
   // Children: graphic controls (drawn on this control's surface, in creation order) and
   // windowed controls (in z-order, the last on top).
   const std::vector<TControl*>& Controls() const { return controls_; }
