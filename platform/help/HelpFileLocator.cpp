@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/classes/Object.h"
 #include "platform/help/HelpFileError.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // "a", "a or b", "a, b or c".
 std::string ListFolders(const std::vector<fs::path>& folders) {
@@ -23,6 +18,22 @@ std::string ListFolders(const std::vector<fs::path>& folders) {
     list += folders[i].string();
   }
   return list;
+}
+
+// The entry in `folder` whose name equals `name` but for ASCII letter case, among the
+// regular files or among the other entries: the exact spelling if present, else the first
+// in byte order.
+std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& name, bool regular) {
+  std::optional<fs::path> best;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    std::error_code statusError;
+    if (!SameText(entry, name) || it->is_regular_file(statusError) != regular) continue;
+    if (entry == name) return it->path();
+    if (!best || entry < best->filename().string()) best = it->path();
+  }
+  return best;
 }
 
 }  // namespace
@@ -39,16 +50,7 @@ std::vector<fs::path> HelpFileFolders() {
 }
 
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {
-  std::optional<fs::path> best;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    std::error_code statusError;
-    if (!SameIgnoringCase(entry, name) || !it->is_regular_file(statusError)) continue;
-    if (entry == name) return it->path();
-    if (!best || entry < best->filename().string()) best = it->path();
-  }
-  return best;
+  return FindEntry(folder, name, true);
 }
 
 std::string LocateHelpFile(const std::string& name) {
@@ -57,5 +59,15 @@ std::string LocateHelpFile(const std::string& name) {
   const std::vector<fs::path> folders = HelpFileFolders();
   for (const fs::path& folder : folders)
     if (const auto found = FindIgnoringCase(folder, name)) return found->string();
+  // A folder (or a device) of that name is not a missing file: say what it is.
+  for (const fs::path& folder : folders) {
+    if (const auto other = FindEntry(folder, name, false)) {
+      std::error_code ec;
+      throw EHelpFileError(
+          name, 0,
+          other->string() + (fs::is_directory(*other, ec) ? " is a directory, not a file"
+                                                          : " is not a regular file"));
+    }
+  }
   throw EHelpFileError(name, 0, "there is no such file in " + ListFolders(folders));
 }

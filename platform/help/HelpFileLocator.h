@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// The path to open for `name`; throws EHelpFileError when a bare name is in no folder.
+// The path to open for `name`; throws EHelpFileError when a bare name is in no folder,
+// saying so when it names a directory there instead of a file.
 std::string LocateHelpFile(const std::string& name);
 
 // The folders a bare name is looked for in, in order, each once.

@@ -57,6 +57,16 @@ TEST_F(HelpFileLocatorTest, SkipsAFolderOfThatName) {
   EXPECT_EQ(FindIgnoringCase(folder_.Path(), "MANUAL.HLP"), std::nullopt);
 }
 
+TEST_F(HelpFileLocatorTest, ReportsAFolderOfThatNameAsAFolder) {
+  fs::create_directory(folder_.Path() / "Manual.hlp");
+  try {
+    LocateHelpFile("manual.HLP");
+    FAIL();
+  } catch (const EHelpFileError& e) {
+    EXPECT_EQ(e.Reason, Here("Manual.hlp") + " is a directory, not a file");
+  }
+}
+
 TEST_F(HelpFileLocatorTest, NamesEveryFolderWhenTheFileIsNowhere) {
   try {
     LocateHelpFile("no-such-help.HLP");
