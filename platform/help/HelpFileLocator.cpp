@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/classes/Object.h"
 #include "platform/help/HelpFileError.h"
+#include "platform/resources/DataFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -20,22 +20,6 @@ std::string ListFolders(const std::vector<fs::path>& folders) {
   return list;
 }
 
-// The entry in `folder` whose name equals `name` but for ASCII letter case, among the
-// regular files or among the other entries: the exact spelling if present, else the first
-// in byte order.
-std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& name, bool regular) {
-  std::optional<fs::path> best;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    std::error_code statusError;
-    if (!SameText(entry, name) || it->is_regular_file(statusError) != regular) continue;
-    if (entry == name) return it->path();
-    if (!best || entry < best->filename().string()) best = it->path();
-  }
-  return best;
-}
-
 }  // namespace
 
 std::vector<fs::path> HelpFileFolders() {
@@ -49,10 +33,6 @@ std::vector<fs::path> HelpFileFolders() {
   return folders;
 }
 
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {
-  return FindEntry(folder, name, true);
-}
-
 std::string LocateHelpFile(const std::string& name) {
   if (name.empty()) throw EHelpFileError(name, 0, "no help file name was given");
   if (name.find('/') != std::string::npos) return name;
@@ -61,7 +41,7 @@ std::string LocateHelpFile(const std::string& name) {
     if (const auto found = FindIgnoringCase(folder, name)) return found->string();
   // A folder (or a device) of that name is not a missing file: say what it is.
   for (const fs::path& folder : folders) {
-    if (const auto other = FindEntry(folder, name, false)) {
+    if (const auto other = FindEntryIgnoringCase(folder, name)) {
       std::error_code ec;
       throw EHelpFileError(
           name, 0,

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,3 @@ std::string LocateHelpFile(const std::string& name);
 
 // The folders a bare name is looked for in, in order, each once.
 std::vector<std::filesystem::path> HelpFileFolders();
-
-// The regular file in `folder` whose name equals `name` but for ASCII letter case: the
-// exact spelling if present, else the first in byte order; none when there is none.
-std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
-                                                      const std::string& name);

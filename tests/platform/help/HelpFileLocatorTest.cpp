@@ -52,11 +52,6 @@ TEST_F(HelpFileLocatorTest, PrefersTheExactSpellingThenTheFirstInByteOrder) {
   EXPECT_EQ(LocateHelpFile("NoTeS.hLp"), Here("NOTES.HLP"));
 }
 
-TEST_F(HelpFileLocatorTest, SkipsAFolderOfThatName) {
-  fs::create_directory(folder_.Path() / "manual.hlp");
-  EXPECT_EQ(FindIgnoringCase(folder_.Path(), "MANUAL.HLP"), std::nullopt);
-}
-
 TEST_F(HelpFileLocatorTest, ReportsAFolderOfThatNameAsAFolder) {
   fs::create_directory(folder_.Path() / "Manual.hlp");
   try {
