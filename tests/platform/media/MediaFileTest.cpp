@@ -1,0 +1,112 @@
+// Finding and reading a MIDI file by name: a bare name in the current directory in any
+// letter case; what is no ordinary file, too large or unreadable refused before reading.
+#include "platform/media/MediaFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/platform/help/TempFolder.h"
+#include "tests/platform/media/MidiBytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const TBytes kScaleFile =
+    Header(0, 1, 96) + Track(Event(0, {0x90, 67, 80}) + Event(96, {0x80, 67, 0}) + End());
+
+class MediaFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    fs::current_path(folder_.Path());
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  void Write(const std::string& name, const TBytes& bytes) {
+    folder_.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  // The message LoadMidiFile refuses `name` with; empty when it reads the file.
+  static std::string Refusal(const std::string& name) {
+    try {
+      LoadMidiFile(name);
+      return "";
+    } catch (const EMidiFileError& e) {
+      return e.what();
+    }
+  }
+
+  TTempFolder folder_;
+  fs::path previous_;
+};
+
+TEST_F(MediaFileTest, FindsABareNameInAnyLetterCase) {
+  Write("GMaj.MID", kScaleFile);
+  for (const char* name : {"gmaj.mid", "GMAJ.MID", "GMaj.MID"}) {
+    SCOPED_TRACE(name);
+    const TMidiSong song = LoadMidiFile(name);
+    ASSERT_EQ(song.Events.size(), 2u);
+    EXPECT_EQ(song.Events[0].Data1, 67);
+  }
+}
+
+TEST_F(MediaFileTest, PrefersTheExactSpelling) {
+  Write("gmaj.mid", kScaleFile);
+  Write("GMAJ.MID", Text("not a MIDI file"));
+  EXPECT_EQ(Refusal("gmaj.mid"), "");
+  EXPECT_EQ(Refusal("GMAJ.MID"),
+            "GMAJ.MID is not a MIDI file: it does not start with a MIDI header");
+}
+
+TEST_F(MediaFileTest, TakesANameWithAFolderPartAsGiven) {
+  fs::create_directory("sub");
+  Write("sub/bmin.mid", kScaleFile);
+  EXPECT_EQ(Refusal("sub/bmin.mid"), "");
+  EXPECT_EQ(Refusal((folder_.Path() / "sub/bmin.mid").string()), "");
+  EXPECT_EQ(Refusal("sub/BMIN.MID"), "Cannot find the file sub/BMIN.MID");
+}
+
+TEST_F(MediaFileTest, RefusesWhatCannotBeAMidiFileBeforeReadingIt) {
+  fs::create_directory("amin.mid");
+  ASSERT_EQ(mkfifo("pipe.mid", 0600), 0);
+  fs::create_symlink("nowhere.mid", "link.mid");
+  // Far larger than the limit, yet it takes no room: it holds no data.
+  std::ofstream("huge.mid").close();
+  fs::resize_file("huge.mid", kMaxMidiFileSize + 1);
+  const struct {
+    const char* Name;
+    std::string Message;
+  } cases[] = {
+      {"", "No MIDI file name was given"},
+      {"emin.mid", "Cannot find the file emin.mid in " + folder_.Path().string()},
+      {"AMIN.MID", "AMIN.MID is a folder, not a MIDI file"},
+      {"pipe.mid", "pipe.mid is not a MIDI file: it is not an ordinary file"},
+      {"/dev/null", "/dev/null is not a MIDI file: it is not an ordinary file"},
+      {"link.mid", "Cannot find the file link.mid"},
+      {"Huge.mid", "Huge.mid is too large to be a MIDI file: it holds more than 16 MiB"},
+      // It says it is a regular file but cannot be read from its start.
+      {"/proc/self/mem", "Cannot read the file /proc/self/mem: input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Refusal(c.Name), c.Message);
+  }
+}
+
+TEST_F(MediaFileTest, SaysWhenItMayNotReadAFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Write("locked.mid", kScaleFile);
+  fs::permissions("locked.mid", fs::perms::none);
+  EXPECT_EQ(Refusal("LOCKED.mid"), "Cannot read the file LOCKED.mid: permission denied");
+}
+
+TEST_F(MediaFileTest, NamesTheFileAsGivenWhenItIsDamaged) {
+  Write("dmaj.mid", Header(0, 1, 96) + Track(Event(0, {0x90, 62})));
+  EXPECT_EQ(Refusal("DMaj.mid"), "DMaj.mid is damaged: track 1 ends in the middle of an event");
+}
+
+}  // namespace
