@@ -3,6 +3,7 @@
 // reading out of bounds or allocating without limit.
 #include "platform/graphics/Bmp.h"
 
+#include <bit>
 #include <string>
 #include <unordered_map>
 
@@ -42,20 +43,23 @@ bool ValidBits(int bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
 }
 
-std::string CompressionName(uint32_t compression) {
+// Why a picture stored with this compression cannot be read, and what to do instead.
+std::string CompressionRefusal(uint32_t compression) {
   switch (compression) {
     case 1:
-      return "RLE8";
+      return "compressed BMP (RLE8) is not supported; save the picture uncompressed";
     case 2:
-      return "RLE4";
-    case 3:
-      return "bit fields";
+      return "compressed BMP (RLE4) is not supported; save the picture uncompressed";
     case 4:
-      return "JPEG";
+      return "BMP holding a JPEG picture is not supported; save it as an uncompressed BMP";
     case 5:
-      return "PNG";
+      return "BMP holding a PNG picture is not supported; save it as an uncompressed BMP";
+    case 6:
+      return "BMP with colour masks that include alpha is not supported; save the picture "
+             "uncompressed";
     default:
-      return "method " + std::to_string(compression);
+      return "BMP compression type " + std::to_string(compression) +
+             " is unknown; save the picture uncompressed";
   }
 }
 
@@ -65,6 +69,7 @@ struct TLayout {
   int Height = 0;
   bool TopDown = false;
   int Bits = 0;
+  int Shifts[3] = {16, 8, 0};  // where red, green and blue lie in a 32-bit pixel
   size_t PaletteOffset = 0;
   int PaletteEntrySize = 4;
   int PaletteCount = 0;
@@ -72,11 +77,31 @@ struct TLayout {
   size_t Stride = 0;
 };
 
-void CheckMasks(std::span<const uint8_t> data, size_t at) {
+// The shift that brings a channel's mask down to 0xFF, or -1 when the mask is not
+// 8 adjacent bits.
+int ChannelShift(uint32_t mask) {
+  if (mask == 0) return -1;
+  const int shift = std::countr_zero(mask);
+  return mask >> shift == 0xFF ? shift : -1;
+}
+
+// Masks of 8 adjacent bits each, in any order, read exactly; other widths would need
+// scaling, so they are refused.
+void ReadMasks(std::span<const uint8_t> data, size_t at, TLayout& l) {
   if (data.size() < at + 12) Fail("BMP data ends inside the colour masks");
-  if (U32(data, at) != 0x00FF0000 || U32(data, at + 4) != 0x0000FF00 ||
-      U32(data, at + 8) != 0x000000FF)
-    Fail("BMP colour masks other than 8 bits each of red, green and blue are not supported");
+  const uint32_t masks[3] = {U32(data, at), U32(data, at + 4), U32(data, at + 8)};
+  bool usable = true;
+  for (int c = 0; c < 3; ++c) {
+    l.Shifts[c] = ChannelShift(masks[c]);
+    usable = usable && l.Shifts[c] >= 0;
+  }
+  if (usable) return;
+  const int bits[3] = {std::popcount(masks[0]), std::popcount(masks[1]), std::popcount(masks[2])};
+  if (bits[0] == 8 && bits[1] == 8 && bits[2] == 8)
+    Fail("BMP colour masks have gaps in them; only masks of 8 adjacent bits are supported");
+  Fail("BMP colour masks of " + std::to_string(bits[0]) + ", " + std::to_string(bits[1]) + " and " +
+       std::to_string(bits[2]) +
+       " bits for red, green and blue are not supported; only 8 bits each");
 }
 
 void CheckSize(int64_t width, int64_t height) {
@@ -119,37 +144,47 @@ TLayout ReadLayout(std::span<const uint8_t> data) {
     colorsUsed = U32(data, h + 32);
   }
   if (planes != 1) Fail("BMP with " + std::to_string(planes) + " colour planes is not supported");
+  // A compressed picture's bit count may be 0, so its compression is the cause to name.
+  if (compression != kBiRgb && compression != kBiBitfields) Fail(CompressionRefusal(compression));
   if (!ValidBits(l.Bits))
     Fail("BMP with " + BitsPerPixelText(l.Bits) + " is not supported (1, 4, 8, 24 or 32)");
   l.PaletteOffset = h + headerSize;
-  if (compression == kBiBitfields && l.Bits == 32) {
+  if (compression == kBiBitfields) {
+    if (l.Bits != 32)
+      Fail("BMP colour masks (bit fields) with " + BitsPerPixelText(l.Bits) +
+           " are not supported; save the picture uncompressed");
     // A 40-byte header is followed by the three masks; larger headers hold them.
-    CheckMasks(data, h + kInfoHeaderSize);
+    ReadMasks(data, h + kInfoHeaderSize, l);
     if (headerSize == kInfoHeaderSize) l.PaletteOffset += 12;
-  } else if (compression != kBiRgb) {
-    Fail("compressed BMP (" + CompressionName(compression) +
-         ") is not supported; save the picture uncompressed");
   }
   l.TopDown = height < 0;
   CheckSize(width, l.TopDown ? -height : height);
   l.Width = static_cast<int>(width);
   l.Height = static_cast<int>(l.TopDown ? -height : height);
 
+  l.PixelOffset = U32(data, 10);
+  if (l.PixelOffset < l.PaletteOffset)
+    Fail("BMP pixel data offset " + std::to_string(l.PixelOffset) + " points inside the headers");
   if (l.Bits <= 8) {
     const uint32_t full = 1u << l.Bits;
     if (colorsUsed > full)
       Fail("BMP colour table of " + std::to_string(colorsUsed) + " entries is too large for " +
            BitsPerPixelText(l.Bits));
     l.PaletteCount = static_cast<int>(colorsUsed == 0 ? full : colorsUsed);
+    // Where the size is only implied by the depth, writers often store fewer entries and
+    // start the pixels right after them; the pixel offset then tells how many there are.
+    const size_t room = (l.PixelOffset - l.PaletteOffset) / l.PaletteEntrySize;
+    if (colorsUsed == 0 && room < full) {
+      if (room == 0) Fail("BMP with " + BitsPerPixelText(l.Bits) + " has no colour table");
+      l.PaletteCount = static_cast<int>(room);
+    }
   }
   const size_t paletteEnd =
       l.PaletteOffset + static_cast<size_t>(l.PaletteCount) * l.PaletteEntrySize;
   if (paletteEnd > data.size()) Fail("BMP data ends inside the colour table");
-
-  l.PixelOffset = U32(data, 10);
   if (l.PixelOffset < paletteEnd)
     Fail("BMP pixel data offset " + std::to_string(l.PixelOffset) +
-         " points inside the headers or colour table");
+         " points inside the colour table of " + std::to_string(l.PaletteCount) + " entries");
   if (l.PixelOffset > data.size())
     Fail("BMP pixel data offset " + std::to_string(l.PixelOffset) + " lies past the end of the " +
          std::to_string(data.size()) + " bytes of data");
@@ -203,7 +238,13 @@ TBmpImage DecodeBmp(std::span<const uint8_t> data) {
         out[x] = palettePixels[index];
       } else {
         const uint8_t* p = row + static_cast<size_t>(x) * (l.Bits / 8);
-        out[x] = 0xFF000000u | p[0] | p[1] << 8 | p[2] << 16;
+        if (l.Bits == 32) {
+          const uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+          out[x] = 0xFF000000u | (v >> l.Shifts[0] & 0xFF) << 16 | (v >> l.Shifts[1] & 0xFF) << 8 |
+                   (v >> l.Shifts[2] & 0xFF);
+        } else {
+          out[x] = 0xFF000000u | p[0] | p[1] << 8 | p[2] << 16;
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/classes/Exceptions.h"
@@ -61,6 +62,51 @@ std::vector<uint8_t> WithLargerHeader(std::vector<uint8_t> bmp, uint32_t headerS
   Set32(bmp, kOffBits, Get32(bmp, kOffBits) + extra);
   return bmp;
 }
+
+// A hand-built BMP, field by field in little-endian order.
+struct TBytes {
+  std::vector<uint8_t> Data;
+  TBytes& Bytes(std::initializer_list<uint8_t> bytes) {
+    Data.insert(Data.end(), bytes);
+    return *this;
+  }
+  TBytes& U16(uint32_t v) { return Bytes({static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); }
+  TBytes& U32(uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
+};
+
+// The file header and an info header of `headerSize` bytes (the fields past the first
+// 40 are zero) for a picture whose pixels start at `pixelOffset`.
+TBytes InfoBmp(uint32_t pixelOffset, int32_t width, int32_t height, int bits, uint32_t compression,
+               uint32_t coloursUsed = 0, uint32_t headerSize = 40) {
+  TBytes b;
+  b.Bytes({'B', 'M'}).U32(0).U32(0).U32(pixelOffset);
+  b.U32(headerSize).U32(static_cast<uint32_t>(width)).U32(static_cast<uint32_t>(height));
+  b.U16(1).U16(static_cast<uint32_t>(bits)).U32(compression).U32(0).U32(3780).U32(3780);
+  b.U32(coloursUsed).U32(0);
+  b.Data.resize(b.Data.size() + headerSize - 40, 0);
+  return b;
+}
+
+// The same with the 12-byte header of OS/2, whose colour entries are three bytes.
+TBytes CoreBmp(uint32_t pixelOffset, int width, int height, int bits) {
+  TBytes b;
+  b.Bytes({'B', 'M'}).U32(0).U32(0).U32(pixelOffset);
+  b.U32(12).U16(static_cast<uint32_t>(width)).U16(static_cast<uint32_t>(height)).U16(1);
+  b.U16(static_cast<uint32_t>(bits));
+  return b;
+}
+
+void ExpectRefusal(const std::vector<uint8_t>& data, const std::string& message) {
+  try {
+    DecodeBmp(data);
+    ADD_FAILURE() << "decoded without an error";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+  }
+}
+
+// The colour masks' offset in a V5 header.
+constexpr size_t kV5Masks = 54;
 
 }  // namespace
 
@@ -165,6 +211,100 @@ TEST(Bmp, ZeroColoursUsedMeansAFullColourTable) {
   EXPECT_EQ(DecodeBmp(bmp).Palette.size(), 16u);
 }
 
+// Pictures that writers commonly store in ways beyond the plainest, each read exactly.
+TEST(Bmp, ReadsCommonVariantsExactly) {
+  const TPixel c1 = 0xFF112233, c2 = 0xFFA0B0C0;
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+    std::vector<TColor> Palette;
+    std::vector<TPixel> Pixels;  // top row first
+  } cases[] = {
+      {"32 bits, masks in blue-green-red order",
+       InfoBmp(66, 2, 1, 32, 3)
+           .U32(0x000000FF)
+           .U32(0x0000FF00)
+           .U32(0x00FF0000)
+           .Bytes({0x11, 0x22, 0x33, 0x99, 0xA0, 0xB0, 0xC0, 0x99})
+           .Data,
+       {},
+       {c1, c2}},
+      {"32 bits, masks in the top three bytes",
+       InfoBmp(66, 2, 1, 32, 3)
+           .U32(0xFF000000)
+           .U32(0x00FF0000)
+           .U32(0x0000FF00)
+           .Bytes({0x99, 0x33, 0x22, 0x11, 0x99, 0xC0, 0xB0, 0xA0})
+           .Data,
+       {},
+       {c1, c2}},
+      {"32 bits, masks with an alpha mask in a V5 header",
+       [] {
+         TBytes b = InfoBmp(138, 1, 2, 32, 3, 0, 124);
+         const uint32_t masks[] = {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF};
+         for (int i = 0; i < 4; ++i) Set32(b.Data, kV5Masks + 4 * i, masks[i]);
+         return b.Bytes({0x00, 0x11, 0x22, 0x33, 0x00, 0xA0, 0xB0, 0xC0}).Data;
+       }(),
+       {},
+       {0xFFA0B0C0, 0xFF112233}},
+      {"OS/2 header, 8 bits, a table of two entries ending at the pixels",
+       CoreBmp(32, 3, 1, 8).Bytes({0, 0, 255, 0, 255, 0}).Bytes({1, 0, 1, 0}).Data,
+       {clRed, clLime},
+       {ColorToPixel(clLime), ColorToPixel(clRed), ColorToPixel(clLime)}},
+      {"4 bits, no count, a table of three entries ending at the pixels",
+       InfoBmp(66, 3, 1, 4, 0)
+           .Bytes({0, 0, 255, 0, 255, 0, 0, 0, 128, 0, 0, 0})
+           .Bytes({0x21, 0x00, 0, 0})
+           .Data,
+       {clRed, clBlue, clNavy},
+       {ColorToPixel(clNavy), ColorToPixel(clBlue), ColorToPixel(clRed)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    try {
+      const TBmpImage image = DecodeBmp(c.Data);
+      EXPECT_EQ(image.Palette, c.Palette);
+      EXPECT_EQ(image.Pixels, c.Pixels);
+    } catch (const EInvalidGraphic& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+// Each refusal names what the picture holds that cannot be read.
+TEST(Bmp, RefusalsNameTheCause) {
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+    const char* Message;
+  } cases[] = {
+      {"embedded JPEG", InfoBmp(54, 2, 2, 0, 4).Bytes({0xFF, 0xD8, 0xFF, 0xE0}).Data,
+       "BMP holding a JPEG picture is not supported"},
+      {"embedded PNG", InfoBmp(54, 2, 2, 0, 5).Bytes({0x89, 'P', 'N', 'G'}).Data,
+       "BMP holding a PNG picture is not supported"},
+      {"masks with alpha",
+       InfoBmp(70, 1, 1, 32, 6).U32(0xFF).U32(0xFF00).U32(0xFF0000).U32(0xFF000000).U32(0).Data,
+       "colour masks that include alpha is not supported"},
+      {"unknown compression", InfoBmp(54, 1, 1, 24, 9).U32(0).Data,
+       "compression type 9 is unknown"},
+      {"masks of 10 bits",
+       InfoBmp(66, 1, 1, 32, 3).U32(0x3FF00000).U32(0x000FFC00).U32(0x000003FF).U32(0).Data,
+       "colour masks of 10, 10 and 10 bits for red, green and blue are not supported"},
+      {"masks with gaps",
+       InfoBmp(66, 1, 1, 32, 3).U32(0x00FF0000).U32(0x0000F0F0).U32(0x00000F0F).U32(0).Data,
+       "colour masks have gaps"},
+      {"OS/2 header, no room for a colour table", CoreBmp(26, 1, 1, 1).U32(0).Data,
+       "1 bit per pixel has no colour table"},
+      {"counted colour table cut by the pixels",
+       InfoBmp(58, 1, 1, 8, 0, 2).Bytes({0, 0, 0, 0}).U32(0).Data,
+       "offset 58 points inside the colour table of 2 entries"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ExpectRefusal(c.Data, c.Message);
+  }
+}
+
 // Each case breaks a valid 8-bit picture of 13 x 5 with 7 colours in one way.
 TEST(Bmp, RefusesMalformedData) {
   const std::vector<uint8_t> valid = EncodeBmp(Picture(8, 7));
@@ -198,7 +338,8 @@ TEST(Bmp, RefusesMalformedData) {
       {"16 bits", [](auto& d) { Set16(d, kBitCount, 16); }, "16 bits per pixel"},
       {"0 bits", [](auto& d) { Set16(d, kBitCount, 0); }, "0 bits per pixel"},
       {"RLE8", [](auto& d) { Set32(d, kCompression, 1); }, "compressed BMP (RLE8)"},
-      {"bit fields at 8 bits", [](auto& d) { Set32(d, kCompression, 3); }, "bit fields"},
+      {"bit fields at 8 bits", [](auto& d) { Set32(d, kCompression, 3); },
+       "colour masks (bit fields) with 8 bits per pixel"},
       {"bit fields with odd masks",
        [](auto& d) {
          Set16(d, kBitCount, 32);
@@ -211,7 +352,8 @@ TEST(Bmp, RefusesMalformedData) {
       {"colour table past the end", [](auto& d) { Set32(d, kClrUsed, 200); },
        "ends inside the colour table"},
       {"pixel offset past the end", [](auto& d) { Set32(d, kOffBits, 100000); }, "past the end"},
-      {"pixel offset in the header", [](auto& d) { Set32(d, kOffBits, 20); }, "inside the headers"},
+      {"pixel offset in the header", [](auto& d) { Set32(d, kOffBits, 20); },
+       "offset 20 points inside the headers"},
       {"cut in the pixels", [](auto& d) { d.pop_back(); }, "ends inside the pixel data, at row 5"},
       {"colour index out of range", [](auto& d) { d[d.size() - 16 + 3] = 9; },
        "uses colour 9 of a colour table with 7 entries"},
@@ -220,12 +362,7 @@ TEST(Bmp, RefusesMalformedData) {
     SCOPED_TRACE(c.Name);
     std::vector<uint8_t> data = valid;
     c.Mutate(data);
-    try {
-      DecodeBmp(data);
-      ADD_FAILURE() << "decoded without an error";
-    } catch (const EInvalidGraphic& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-    }
+    ExpectRefusal(data, c.Message);
   }
 }
 
