@@ -15,6 +15,13 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+// Events by which the user brings a window to the front.
+bool TakesTheKeyboard(const THostEvent& e) {
+  return e.Type == THostEventType::MouseDown || e.Type == THostEventType::Activate;
+}
+}  // namespace
+
 const TClassInfo& TApplication::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TApplication>("TApplication", &TComponent::StaticClass()).Build();
@@ -65,6 +72,13 @@ void TApplication::Dispatch(const THostEvent& e) {
     }
     TTopWindow* w = TTopWindow::FindByHost(e.Window);
     if (!w) return;
+    if (!w->AcceptsInput() && TakesTheKeyboard(e)) {
+      // A window behind a modal one hands the keyboard on to it, as the desktop's own
+      // dialogs do.
+      w->Activated();
+      if (TForm* modal = ModalForm(); modal && modal->Window()) modal->Window()->Activate();
+      return;
+    }
     if (e.Type == THostEventType::CloseWindow) {
       if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
     } else {

@@ -133,7 +133,9 @@ void TForm::SetActiveControl(TWinControl* control) {
 
 void TForm::Show() {
   SetVisible(true);
-  if (window_) window_->InvalidateAll();
+  if (!window_) return;
+  window_->InvalidateAll();
+  window_->Activate();
 }
 
 void TForm::CMVisibleChanged() {
@@ -150,6 +152,7 @@ void TForm::CreateWindow() {
   params.Top = Top();
   params.Width = clientWidth_;
   params.Height = clientHeight_ + (menu_ ? kMenuBarHeight : 0);
+  params.Frame = FrameFlags();
   if (Application) {
     params.Icon = &Application->IconPixels();
     params.IconSize = Application->IconSize();
@@ -167,6 +170,15 @@ void TForm::CreateWindow() {
     window_->SelectNext(true);
   pendingActive_ = nullptr;
   if (OnShow) OnShow(this);
+}
+
+// A single frame can still be maximized; only a sizeable one follows a drag of its edge.
+uint8_t TForm::FrameFlags() const {
+  if (borderStyle_ == bsNone || borderStyle_ == bsDialog) return 0;
+  uint8_t flags = borderStyle_ == bsSizeable ? hfResizable : 0;
+  if (borderIcons_ & biMinimize) flags |= hfMinimize;
+  if (borderIcons_ & biMaximize) flags |= hfMaximize;
+  return flags;
 }
 
 void TForm::Close() {

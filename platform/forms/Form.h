@@ -98,6 +98,8 @@ class TForm : public TWinControl {
   friend class TMainMenu;
   void CreateWindow();
   void MenuChanged();
+  // What the desktop offers on the frame: THostFrameFlag bits.
+  uint8_t FrameFlags() const;
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -17,6 +17,11 @@ THostWindow THeadlessHost::CreateWindow(const THostWindowParams& params) {
 
 void THeadlessHost::DestroyWindow(THostWindow window) {
   windows_.erase(window);
+  if (active_ == window) active_ = 0;
+}
+
+void THeadlessHost::ActivateWindow(THostWindow window) {
+  if (windows_.contains(window)) active_ = window;
 }
 
 void THeadlessHost::SetWindowTitle(THostWindow window, const std::string& title) {

@@ -35,11 +35,15 @@ class THeadlessHost : public THost {
   bool WaitEvent(THostEvent& event, int timeoutMs) override;
   uint32_t Ticks() override { return now_; }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void ActivateWindow(THostWindow window) override;
 
   // Queues an event; one without a time gets the clock's current time.
   void Post(THostEvent event);
   void Advance(uint32_t ms) { now_ += ms; }
   TCursor CurrentCursor() const { return cursor_; }
+  // The window that has the keyboard: the last one activated, until it is destroyed (as
+  // on a desktop without a window manager, nobody else gives the keyboard back).
+  THostWindow ActiveWindow() const { return active_; }
   // Open windows, oldest first.
   std::vector<THostWindow> Windows() const;
   const Window* Find(THostWindow window) const;
@@ -54,5 +58,6 @@ class THeadlessHost : public THost {
   std::deque<THostEvent> queue_;
   uint32_t now_ = 100000;
   TCursor cursor_ = crDefault;
+  THostWindow active_ = 0;
   int idleWithoutInput_ = 0;
 };

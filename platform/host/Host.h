@@ -18,6 +18,13 @@ using THostWindow = uint32_t;  // 0 is no window
 constexpr int kCaptionHeight = 20;
 constexpr int kFrameWidth = 4;
 
+// What the desktop offers on a window's frame besides moving and closing it.
+enum THostFrameFlag : uint8_t {
+  hfResizable = 1 << 0,  // the frame can be dragged to resize the window
+  hfMinimize = 1 << 1,
+  hfMaximize = 1 << 2,
+};
+
 struct THostWindowParams {
   std::string Title;
   int Left = 0, Top = 0;      // outer position on the screen
@@ -25,6 +32,7 @@ struct THostWindowParams {
   const std::vector<TPixel>* Icon = nullptr;  // IconSize × IconSize pixels, or none
   int IconSize = 0;
   THostWindow Owner = 0;  // a dialog's owner window, kept above it
+  uint8_t Frame = 0;      // THostFrameFlag bits
 };
 
 enum class THostEventType : uint8_t {
@@ -36,6 +44,8 @@ enum class THostEventType : uint8_t {
   Char,         // a typed character; with ssAlt in Shift when Alt was held
   CloseWindow,  // the user asked the window manager to close the window
   Expose,       // the window's content was lost and must be presented again
+  Activate,     // the desktop gave the window the keyboard
+  Resize,       // the window's drawable area is now Width x Height
   Quit,         // the session ends
 };
 
@@ -47,7 +57,8 @@ struct THostEvent {
   TShiftState Shift;  // modifiers and the buttons held, after this event
   uint16_t Key = 0;   // TKeyCode, or the upper-case letter or digit
   char Char = 0;
-  uint32_t Time = 0;  // milliseconds
+  int Width = 0, Height = 0;  // the new size, for Resize
+  uint32_t Time = 0;          // milliseconds
 };
 
 class THost {
@@ -68,6 +79,9 @@ class THost {
   virtual bool WaitEvent(THostEvent& event, int timeoutMs) = 0;
   virtual uint32_t Ticks() = 0;
   virtual void SetCursor(TCursor cursor) = 0;
+  // Raises the window and gives it the keyboard; without a window manager nobody else
+  // does, and the keyboard would be lost when the window that had it closes.
+  virtual void ActivateWindow(THostWindow window) = 0;
 };
 
 // The host that the platform runs on; set once at start-up.

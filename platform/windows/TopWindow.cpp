@@ -9,6 +9,12 @@ std::vector<TTopWindow*>& Windows() {
   return windows;
 }
 
+// The windows in the order they last had the keyboard, the one that has it last.
+std::vector<TTopWindow*>& ActivationOrder() {
+  static std::vector<TTopWindow*> order;
+  return order;
+}
+
 void FillSurface(const TSurface& s, const TRect& r, TPixel p) {
   for (int y = r.Top; y < r.Bottom; ++y) std::fill(&s.At(r.Left, y), &s.At(r.Right, y), p);
 }
@@ -33,15 +39,35 @@ TTopWindow* TTopWindow::FindByHost(THostWindow window) {
   return nullptr;
 }
 
+TTopWindow* TTopWindow::Active() {
+  return ActivationOrder().empty() ? nullptr : ActivationOrder().back();
+}
+
+// A window that opens comes to the front with the keyboard, as on any desktop.
 TTopWindow::TTopWindow(TWinControl& root, const THostWindowParams& params) : root_(root) {
   hostWindow_ = Host().CreateWindow(params);
   Resize(params.Width, params.Height);
   Windows().push_back(this);
+  Activate();
 }
 
 TTopWindow::~TTopWindow() {
+  const bool wasActive = Active() == this;
   std::erase(Windows(), this);
+  std::erase(ActivationOrder(), this);
   Host().DestroyWindow(hostWindow_);
+  if (wasActive && Active()) Host().ActivateWindow(Active()->hostWindow_);
+}
+
+void TTopWindow::Activate() {
+  if (Active() == this) return;
+  Activated();
+  Host().ActivateWindow(hostWindow_);
+}
+
+void TTopWindow::Activated() {
+  std::erase(ActivationOrder(), this);
+  ActivationOrder().push_back(this);
 }
 
 void TTopWindow::SetNonClient(TNonClientArea* area) {
@@ -161,6 +187,13 @@ void TTopWindow::Dispatch(const THostEvent& e) {
         PresentAll();
       }
       break;
+    case THostEventType::Activate:
+      Activated();
+      break;
+    case THostEventType::Resize:
+      // Controls keep their places; the root fills what lies beyond them with its colour.
+      root_.SetClientSize(e.Width, e.Height - ClientTop());
+      break;
     case THostEventType::CloseWindow:
     case THostEventType::Quit:
       break;
@@ -191,8 +224,9 @@ TControl* TTopWindow::FindAt(TWinControl& control, TPoint p) const {
 
 void TTopWindow::DispatchMouse(const THostEvent& e) {
   pointer_ = {e.X, e.Y};
-  if (nonClient_ && nonClient_->MouseEvent(e)) return;
+  if (e.Type == THostEventType::MouseDown) Activate();
   if (e.Type == THostEventType::MouseMove) UpdateCursor();
+  if (nonClient_ && nonClient_->MouseEvent(e)) return;
   TControl* target = capture_ ? capture_ : ControlAtWindowPoint(pointer_);
   if (!target) return;
   const TPoint o = target->WindowOrigin();
@@ -222,12 +256,13 @@ void TTopWindow::DispatchMouse(const THostEvent& e) {
   }
 }
 
+// The cursor is the desktop's, shared by every window, so it is set each time rather
+// than remembered per window; the menu bar and its drop-downs show the arrow.
 void TTopWindow::UpdateCursor() {
-  TControl* target = capture_ ? capture_ : ControlAtWindowPoint(pointer_);
-  const TCursor cursor = target ? target->Cursor() : crDefault;
-  if (cursor == shownCursor_) return;
-  shownCursor_ = cursor;
-  Host().SetCursor(cursor);
+  const bool onMenu =
+      nonClient_ && (pointer_.Y < ClientTop() || nonClient_->OverlayRect().Contains(pointer_));
+  TControl* target = capture_ ? capture_ : onMenu ? nullptr : ControlAtWindowPoint(pointer_);
+  Host().SetCursor(target ? target->Cursor() : crDefault);
 }
 
 void TTopWindow::DispatchKey(const THostEvent& e) {

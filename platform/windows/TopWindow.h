@@ -40,6 +40,8 @@ class TTopWindow {
   // Every top window that exists, oldest first.
   static const std::vector<TTopWindow*>& All();
   static TTopWindow* FindByHost(THostWindow window);
+  // The window that has the keyboard, as far as the platform knows, or null.
+  static TTopWindow* Active();
 
   TWinControl& Root() const { return root_; }
   THostWindow HostWindow() const { return hostWindow_; }
@@ -67,6 +69,11 @@ class TTopWindow {
   // False while another window runs modally; input is then dropped.
   bool AcceptsInput() const { return acceptsInput_; }
   void SetAcceptsInput(bool v) { acceptsInput_ = v; }
+  // Gives this window the keyboard. When the active window goes, the one active before
+  // it gets the keyboard back.
+  void Activate();
+  // The desktop gave this window the keyboard: it becomes the newest in the order.
+  void Activated();
   // The control that gets mouse input at a window point (null outside the client area).
   TControl* ControlAtWindowPoint(TPoint p) const;
 
@@ -104,7 +111,6 @@ class TTopWindow {
   TControl* capture_ = nullptr;
   TControl* pressed_ = nullptr;  // the control of the last press, for click tracking
   TPoint pointer_;               // last known pointer position, window coordinates
-  TCursor shownCursor_ = crDefault;
   struct LastPress {
     TControl* Target = nullptr;
     TMouseButton Button = mbLeft;

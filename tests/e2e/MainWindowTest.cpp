@@ -79,8 +79,8 @@ class MainWindowE2eTest : public TE2eTest {
   }
 
   // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
-  // Help, Down opens it on its first item and moves on. The keys go to the window under
-  // the pointer, as the virtual server has no window manager to give the focus.
+  // Help, Down opens it on its first item and moves on. The virtual server has no window
+  // manager: the program gives its windows the keyboard itself.
   void ChooseHelpCommand(int item) {
     X().MoveMouse(left_ + kClientWidth - 8, top_ + kClientHeight - 2);
     X().Key("F10");
@@ -200,6 +200,7 @@ TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
   const unsigned long error = X().WaitForWindow("Error");
   EXPECT_NE(error, 0u) << "no message box about the missing help file";
   if (error) X().RequestClose(error);
+  ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back to the window";
   Uncover();
   const TKeyRow& c = *FindKeyRow("Panel1");
   DoubleClick(c.Left + 16, c.Top + 16);
@@ -207,6 +208,41 @@ TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
       << "the window no longer answers";
   X().RequestClose(window_);
   EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST_F(MainWindowE2eTest, AfterTheMessageBoxTheKeyboardClosesTheProgram) {
+  Start(TONMIRA_PROGRAM);
+  ASSERT_TRUE(X().WaitForFocus(window_)) << "the window did not get the keyboard at start";
+  ChooseHelpCommand(0);
+  const unsigned long box = X().WaitForWindow("Information");
+  ASSERT_NE(box, 0u) << "no message box";
+  ASSERT_TRUE(X().WaitForFocus(box)) << "the message box did not get the keyboard";
+  X().Key("Return");
+  ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back to the window";
+  // F10 selects File, Down opens it on Close, Return chooses it.
+  X().Key("F10");
+  X().Key("Down");
+  X().Key("Return");
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST_F(MainWindowE2eTest, MaximizedTheWindowShowsTheFaceColourBeyondItsControls) {
+  Start(TONMIRA_PROGRAM);
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
+  const int width = TXServer::kScreenWidth - left_, height = TXServer::kScreenHeight - top_;
+  X().Resize(window_, width, kMenuBarHeight + height);
+  const bool filled = WaitForScreen([&](const TScreenshot& s) {
+    for (int y = 0; y < height; y += 7)
+      for (int x = kClientWidth; x < width; x += 7)
+        if (At(s, x, y) != kFace) return false;
+    for (int y = kClientHeight; y < height; y += 3)
+      for (int x = 0; x < width; x += 7)
+        if (At(s, x, y) != kFace) return false;
+    return true;
+  });
+  EXPECT_TRUE(filled) << "the area beyond the controls is not the face colour";
+  EXPECT_TRUE(AllDiscsShow(Screen())) << "the discs stay where they were";
 }
 
 TEST_F(MainWindowE2eTest, WindowCarriesTheProgramsIcon) {

@@ -79,6 +79,12 @@ std::string Describe(const std::vector<THostEvent>& events) {
       case THostEventType::Expose:
         text += "expose";
         break;
+      case THostEventType::Activate:
+        text += "activate";
+        break;
+      case THostEventType::Resize:
+        text += "resize " + std::to_string(e.Width) + "x" + std::to_string(e.Height);
+        break;
       case THostEventType::Quit:
         text += "quit";
         break;
@@ -235,10 +241,14 @@ TEST(SdlEventTranslator, WindowRequests) {
   TSdlEventTranslator t;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(Translate(t, {WindowEvent(SDL_WINDOWEVENT_CLOSE), WindowEvent(SDL_WINDOWEVENT_EXPOSED),
-                          WindowEvent(SDL_WINDOWEVENT_MOVED),
-                          WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), quit}),
-            "close w7 s0; expose w7 s0; quit w0 s0; ");
+  SDL_Event resized = WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  resized.window.data1 = 640;
+  resized.window.data2 = 480;
+  EXPECT_EQ(
+      Translate(t, {WindowEvent(SDL_WINDOWEVENT_CLOSE), WindowEvent(SDL_WINDOWEVENT_EXPOSED),
+                    WindowEvent(SDL_WINDOWEVENT_MOVED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), resized, quit}),
+      "close w7 s0; expose w7 s0; activate w7 s0; resize 640x480 w7 s0; quit w0 s0; ");
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ std::string EventText(const THostEvent& e) {
       return "CloseWindow";
     case THostEventType::Expose:
       return "Expose";
+    case THostEventType::Activate:
+      return "Activate";
+    case THostEventType::Resize:
+      return "Resize " + std::to_string(e.Width) + " " + std::to_string(e.Height);
     case THostEventType::Quit:
       return "Quit";
   }

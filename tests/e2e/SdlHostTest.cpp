@@ -38,7 +38,8 @@ class SdlHostProbeTest : public TE2eTest {
   }
 
   TProcess& Probe() { return *probe_; }
-  // The probe's output up to and including `line`, less pointer motion and exposure.
+  // The probe's output up to and including `line`, less pointer motion, exposure and
+  // the keyboard's coming and going.
   std::vector<std::string> LinesUntil(const std::string& line) {
     std::vector<std::string> kept;
     const auto lines = probe_->ReadUntil(line, 10000);
@@ -47,7 +48,7 @@ class SdlHostProbeTest : public TE2eTest {
       return kept;
     }
     for (const std::string& l : *lines)
-      if (!l.starts_with("MouseMove") && l != "Expose") kept.push_back(l);
+      if (!l.starts_with("MouseMove") && l != "Expose" && l != "Activate") kept.push_back(l);
     return kept;
   }
   bool ScreenShowsFill(uint32_t fill) {

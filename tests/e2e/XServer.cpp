@@ -3,7 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -76,6 +78,18 @@ TWindowGeometry TXServer::Geometry(unsigned long window) {
   return {x, y, static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool TXServer::WaitForFocus(unsigned long window, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    if (focus == window) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 TScreenshot TXServer::Screenshot() {
   const Window root = DefaultRootWindow(display_);
   XImage* image = XGetImage(display_, root, 0, 0, kScreenWidth, kScreenHeight, AllPlanes, ZPixmap);
@@ -130,6 +144,11 @@ void TXServer::RequestClose(unsigned long window) {
   if (!XSendEvent(display_, window, False, NoEventMask, &e))
     throw std::runtime_error("cannot ask window " + std::to_string(window) + " to close");
   XFlush(display_);
+}
+
+void TXServer::Resize(unsigned long window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
 }
 
 void TXServer::Remap(unsigned long window) {

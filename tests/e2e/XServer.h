@@ -36,6 +36,8 @@ class TXServer {
   // The shown window with exactly this title, once it appears; 0 when none came in time.
   unsigned long WaitForWindow(const std::string& title, int timeoutMs = 10000);
   TWindowGeometry Geometry(unsigned long window);
+  // Waits until the window has the keyboard focus; false when it did not get it in time.
+  bool WaitForFocus(unsigned long window, int timeoutMs = 10000);
   TScreenshot Screenshot();
 
   void MoveMouse(int x, int y);
@@ -47,6 +49,8 @@ class TXServer {
   void Key(const std::string& keys);
   // Asks the window to close, as the close button of a window manager does.
   void RequestClose(unsigned long window);
+  // Gives the window a new size, as a window manager does when it maximizes it.
+  void Resize(unsigned long window, int width, int height);
   // Hides the window and shows it again, which loses what it showed.
   void Remap(unsigned long window);
 

@@ -178,12 +178,24 @@ void TSdlEventTranslator::Translate(const SDL_Event& e, std::vector<THostEvent>&
       }
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-        h.Type = THostEventType::CloseWindow;
-      else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
-        h.Type = THostEventType::Expose;
-      else
-        return;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          h.Type = THostEventType::CloseWindow;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          h.Type = THostEventType::Expose;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          h.Type = THostEventType::Activate;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          h.Type = THostEventType::Resize;
+          h.Width = e.window.data1;
+          h.Height = e.window.data2;
+          break;
+        default:
+          return;
+      }
       h.Window = e.window.windowID;
       out.push_back(h);
       return;

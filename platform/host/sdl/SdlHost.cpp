@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/X11Errors.h"
+#include "platform/host/sdl/X11Frame.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ struct TSdlHost::TState {
     }
   }
 
+  // Each cursor is made once; drivers without a pointer give none, and SDL keeps its own.
+  SDL_Cursor* Cursor(TCursor cursor) {
+    const SDL_SystemCursor id = SystemCursorOf(cursor);
+    if (!CursorTried[id]) {
+      CursorTried[id] = true;
+      Cursors[id] = SDL_CreateSystemCursor(id);
+    }
+    return Cursors[id];
+  }
+
   bool TakePending(THostEvent& event) {
     if (Pending.empty()) return false;
     event = Pending.front();
@@ -108,9 +119,13 @@ TSdlHost::~TSdlHost() {
 THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   // The caller places the outer frame; our drawable area lies inside the platform's
   // nominal frame and caption.
-  SDL_Window* window = SDL_CreateWindow(
-      params.Title.c_str(), params.Left + kFrameWidth, params.Top + kCaptionHeight + kFrameWidth,
-      std::max(params.Width, 1), std::max(params.Height, 1), SDL_WINDOW_HIDDEN);
+  // A window that SDL makes fixed in size cannot be maximized either; the frame's
+  // functions then say whether dragging its edges resizes it.
+  const bool sizes = params.Frame & (hfResizable | hfMaximize);
+  SDL_Window* window = SDL_CreateWindow(params.Title.c_str(), params.Left + kFrameWidth,
+                                        params.Top + kCaptionHeight + kFrameWidth,
+                                        std::max(params.Width, 1), std::max(params.Height, 1),
+                                        SDL_WINDOW_HIDDEN | (sizes ? SDL_WINDOW_RESIZABLE : 0));
   if (!window)
     throw EHostError("cannot create the window \"" + params.Title + "\": " + SDL_GetError());
   if (!SDL_GetWindowSurface(window)) {
@@ -131,13 +146,20 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
       SDL_FreeSurface(icon);
     }
   }
-  SDL_Window* owner = state_->Find(params.Owner);
-  // Window managers read the owner when the window is first shown.
-  if (owner) SDL_SetWindowModalFor(window, owner);
+  // Window managers read the owner and the frame when the window is first shown.
+  if (SDL_Window* owner = state_->Find(params.Owner)) SDL_SetWindowModalFor(window, owner);
+  SetX11FrameFunctions(window, {.Resize = (params.Frame & hfResizable) != 0,
+                                .Minimize = (params.Frame & hfMinimize) != 0,
+                                .Maximize = (params.Frame & hfMaximize) != 0});
   SDL_ShowWindow(window);
-  if (owner) SDL_RaiseWindow(window);
   const THostWindow id = SDL_GetWindowID(window);
   state_->Windows[id] = window;
+  // A window without a cursor of its own shows the X server's cross; setting the cursor
+  // gives it to every window there is.
+  if (state_->ShownCursor)
+    SDL_SetCursor(state_->ShownCursor);
+  else
+    SetCursor(crDefault);
   return id;
 }
 
@@ -222,14 +244,17 @@ uint32_t TSdlHost::Ticks() {
 }
 
 void TSdlHost::SetCursor(TCursor cursor) {
-  const SDL_SystemCursor id = SystemCursorOf(cursor);
-  // Each cursor is made once; drivers without a pointer give none, and SDL keeps its own.
-  if (!state_->CursorTried[id]) {
-    state_->CursorTried[id] = true;
-    state_->Cursors[id] = SDL_CreateSystemCursor(id);
-  }
-  SDL_Cursor* c = state_->Cursors[id];
+  SDL_Cursor* c = state_->Cursor(cursor);
   if (!c || c == state_->ShownCursor) return;
   SDL_SetCursor(c);
   state_->ShownCursor = c;
+}
+
+void TSdlHost::ActivateWindow(THostWindow window) {
+  SDL_Window* w = state_->Find(window);
+  if (!w) return;
+  // Raising asks a window manager for the keyboard; with none, the input focus is ours
+  // to set.
+  SDL_RaiseWindow(w);
+  SDL_SetWindowInputFocus(w);
 }

@@ -25,6 +25,7 @@ class TSdlHost : public THost {
   bool WaitEvent(THostEvent& event, int timeoutMs) override;
   uint32_t Ticks() override;
   void SetCursor(TCursor cursor) override;
+  void ActivateWindow(THostWindow window) override;
 
  private:
   struct TState;
