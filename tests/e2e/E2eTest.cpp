@@ -26,15 +26,18 @@ void TE2eTest::TearDown() {
   server_.reset();
 }
 
-TProcess& TE2eTest::Launch(const std::string& program, const std::vector<std::string>& args) {
+TProcess& TE2eTest::Launch(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& env) {
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   const std::string folder = std::filesystem::path(program).parent_path().string();
   // In a sanitizer build, libraries below SDL report what they keep until exit.
   const std::string lsan =
       "LSAN_OPTIONS=suppressions=" E2E_SOURCE_DIR "/lsan.supp:print_suppressions=0";
-  programs_.push_back(std::make_unique<TProcess>(
-      argv, TProcessOptions{.Env = {X().DisplayEnv(), lsan}, .WorkDir = folder}));
+  std::vector<std::string> changes{X().DisplayEnv(), lsan};
+  changes.insert(changes.end(), env.begin(), env.end());
+  programs_.push_back(
+      std::make_unique<TProcess>(argv, TProcessOptions{.Env = changes, .WorkDir = folder}));
   return *programs_.back();
 }
 

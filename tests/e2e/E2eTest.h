@@ -22,8 +22,10 @@ class TE2eTest : public ::testing::Test {
   void TearDown() override;
 
   TXServer& X() { return *server_; }
-  // Starts a program on the virtual display, in its own folder.
-  TProcess& Launch(const std::string& program, const std::vector<std::string>& args = {});
+  // Starts a program on the virtual display, in its own folder, with the environment
+  // changed as `env` says (NAME=value, or NAME alone to remove it).
+  TProcess& Launch(const std::string& program, const std::vector<std::string>& args = {},
+                   const std::vector<std::string>& env = {});
   // A screenshot of the whole screen; the last one taken is saved if the test fails.
   const TScreenshot& Screen();
   // Takes screenshots until `holds` is true of one (a program paints in its own time);

@@ -9,11 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/key_table.h"
-#include "platform/forms/Menus.h"
-#include "platform/graphics/Color.h"
 #include "platform/host/Host.h"
-#include "tests/e2e/E2eTest.h"
+#include "tests/e2e/MainWindowE2e.h"
 #include "tests/platform/help/TempFolder.h"
 
 // Xlib's macros (None, KeyPress...) clash with the platform's names, so it comes last.
@@ -21,105 +18,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-uint32_t Rgb(TColor c) {
-  return ColorToPixel(c) & 0xFFFFFF;
-}
-const uint32_t kFace = Rgb(clBtnFace);
-const uint32_t kCircleFill = Rgb(clInactiveBorder);
-const uint32_t kWhite = Rgb(clWhite);
-const uint32_t kBlack = Rgb(clBlack);
-const uint32_t kGreyText = Rgb(clGrayText);  // the discs' disabled names
-
-constexpr int kClientWidth = 569, kClientHeight = 397;
-
-struct TBox {
-  int Left, Top, Width, Height;
-  bool Contains(int x, int y) const {
-    return x >= Left && y >= Top && x < Left + Width && y < Top + Height;
-  }
-};
-
-// Labels of the window, at their places in the client area.
-constexpr TBox kTitle{96, 161, 185, 65};
-constexpr TBox kHeadings[] = {{368, 32, 105, 16}, {376, 96, 113, 16}, {392, 168, 121, 16}};
-constexpr TBox kFields[] = {{348, 56, 157, 16}, {352, 112, 209, 16}, {368, 185, 201, 16}};
-// What stays of the cover once pulled up: its rows 8 to 15.
-constexpr TBox kCoverStrip{0, 8, kClientWidth, 8};
-
-class MainWindowE2eTest : public TE2eTest {
- protected:
-  // Starts the program and waits for its window.
-  void Start(const std::string& program) {
-    program_ = &Launch(program);
-    window_ = X().WaitForWindow("Tonmira");
-    ASSERT_NE(window_, 0u) << "no window titled \"Tonmira\"";
-    const TWindowGeometry g = X().Geometry(window_);
-    ASSERT_EQ(g.Width, kClientWidth);
-    ASSERT_EQ(g.Height, kMenuBarHeight + kClientHeight);
-    left_ = g.Left;
-    top_ = g.Top + kMenuBarHeight;
-  }
-
-  // A pixel of the client area.
-  uint32_t At(const TScreenshot& s, int x, int y) const { return s.Pixel(left_ + x, top_ + y); }
-  uint32_t AtDisc(const TScreenshot& s, const TKeyRow& row, int x, int y) const {
-    return At(s, row.Left + x, row.Top + y);
-  }
-
-  // Pulls the cover's handle, along its bottom edge, up to the top with the real mouse.
-  // Where there is no cover the drag presses on the bare window, which does nothing.
-  void Uncover() {
-    const int x = left_ + kClientWidth / 2;
-    X().MoveMouse(x, top_ + 389);
-    X().ButtonDown();
-    for (int y = 389 - 16; y > 12; y -= 16) X().MoveMouse(x, top_ + y);
-    X().MoveMouse(x, top_ + 12);
-    X().ButtonUp();
-  }
-
-  // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
-  // Help, Down opens it on its first item and moves on. The virtual server has no window
-  // manager: the program gives its windows the keyboard itself.
-  void ChooseHelpCommand(int item) {
-    X().MoveMouse(left_ + kClientWidth - 8, top_ + kClientHeight - 2);
-    X().Key("F10");
-    X().Key("Right");
-    for (int i = 0; i <= item; ++i) X().Key("Down");
-    X().Key("Return");
-  }
-
-  void DoubleClick(int x, int y) {
-    X().Click(left_ + x, top_ + y);
-    X().Click(left_ + x, top_ + y);
-  }
-
-  bool DiscShows(const TScreenshot& s, const TKeyRow& row) const {
-    bool grey = false;
-    for (int y = 8; y < 24; ++y)
-      for (int x = 8; x < 25; ++x) grey = grey || AtDisc(s, row, x, y) == kGreyText;
-    return AtDisc(s, row, 0, 0) == kFace && AtDisc(s, row, 16, 0) == kBlack &&
-           AtDisc(s, row, 16, 4) == kWhite && grey;
-  }
-  bool AllDiscsShow(const TScreenshot& s) const {
-    for (const TKeyRow& row : kKeyTable)
-      if (!DiscShows(s, row)) return false;
-    return true;
-  }
-
-  // Pixels of a box other than the face colour: the ink of its text.
-  int Ink(const TScreenshot& s, const TBox& box) const {
-    int ink = 0;
-    for (int y = box.Top; y < box.Top + box.Height; ++y)
-      for (int x = box.Left; x < box.Left + box.Width; ++x)
-        if (At(s, x, y) != kFace) ++ink;
-    return ink;
-  }
-
-  TProcess* program_ = nullptr;
-  unsigned long window_ = 0;
-  int left_ = 0, top_ = 0;
-};
 
 // A copy of the program alone in a fresh folder, so that no help file is in the folder it
 // starts from or beside it; removed afterwards.
@@ -185,6 +83,30 @@ TEST_F(MainWindowE2eTest, DoubleClickOnADiscFillsTheFields) {
       if (Ink(s, field) < 20) return false;
     return true;
   })) << "the three fields did not fill";
+}
+
+TEST_F(MainWindowE2eTest, ARealClickTicksAPlayBoxAndUnticksTheOther) {
+  Start(TONMIRA_PROGRAM);
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
+  // The tick's long arm ends at glyph pixel (14, 0), one row down in the box; the empty
+  // square's glyph has the window's face there.
+  const auto ticked = [&](const TScreenshot& s, const TBox& box) {
+    return At(s, box.Left + 14, box.Top + 1) == Rgb(clBlue);
+  };
+  const auto shows = [&](const TScreenshot& s, const TBox& box) {
+    return At(s, box.Left, box.Top + 2) == kWhite && Ink(s, {box.Left + 23, box.Top, 90, 17}) > 40;
+  };
+  EXPECT_TRUE(shows(Screen(), kMajorBox)) << "the major box's square and caption";
+  EXPECT_TRUE(shows(Screen(), kMinorBox)) << "the minor box's square and caption";
+  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    return ticked(s, kMajorBox) && At(s, kMinorBox.Left + 14, kMinorBox.Top + 1) == kFace;
+  })) << "the major box did not tick";
+  X().Click(left_ + kMinorBox.Left + 6, top_ + kMinorBox.Top + 8);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    return ticked(s, kMinorBox) && At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == kFace;
+  })) << "the minor box did not tick, or the major one stayed ticked";
 }
 
 TEST_F(MainWindowE2eTest, HelpOpensTheHelpViewersWindow) {

@@ -1,0 +1,113 @@
+// The real main window on a virtual X server: its colours and boxes, and a fixture that
+// starts the program and drives the window with the real mouse and keyboard.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/key_table.h"
+#include "platform/forms/Menus.h"
+#include "platform/graphics/Color.h"
+#include "tests/e2e/E2eTest.h"
+
+inline uint32_t Rgb(TColor c) {
+  return ColorToPixel(c) & 0xFFFFFF;
+}
+inline const uint32_t kFace = Rgb(clBtnFace);
+inline const uint32_t kCircleFill = Rgb(clInactiveBorder);
+inline const uint32_t kWhite = Rgb(clWhite);
+inline const uint32_t kBlack = Rgb(clBlack);
+inline const uint32_t kGreyText = Rgb(clGrayText);  // the discs' disabled names
+
+inline constexpr int kClientWidth = 569, kClientHeight = 397;
+
+struct TBox {
+  int Left, Top, Width, Height;
+  bool Contains(int x, int y) const {
+    return x >= Left && y >= Top && x < Left + Width && y < Top + Height;
+  }
+};
+
+// Labels of the window, at their places in the client area.
+inline constexpr TBox kTitle{96, 161, 185, 65};
+inline constexpr TBox kHeadings[] = {{368, 32, 105, 16}, {376, 96, 113, 16}, {392, 168, 121, 16}};
+inline constexpr TBox kFields[] = {{348, 56, 157, 16}, {352, 112, 209, 16}, {368, 185, 201, 16}};
+// The two play boxes.
+inline constexpr TBox kMajorBox{384, 248, 145, 17};
+inline constexpr TBox kMinorBox{384, 288, 137, 17};
+// What stays of the cover once pulled up: its rows 8 to 15.
+inline constexpr TBox kCoverStrip{0, 8, kClientWidth, 8};
+
+class MainWindowE2eTest : public TE2eTest {
+ protected:
+  // Starts the program and waits for its window.
+  void Start(const std::string& program, const std::vector<std::string>& env = {}) {
+    program_ = &Launch(program, {}, env);
+    window_ = X().WaitForWindow("Tonmira");
+    ASSERT_NE(window_, 0u) << "no window titled \"Tonmira\"";
+    const TWindowGeometry g = X().Geometry(window_);
+    ASSERT_EQ(g.Width, kClientWidth);
+    ASSERT_EQ(g.Height, kMenuBarHeight + kClientHeight);
+    left_ = g.Left;
+    top_ = g.Top + kMenuBarHeight;
+  }
+
+  // A pixel of the client area.
+  uint32_t At(const TScreenshot& s, int x, int y) const { return s.Pixel(left_ + x, top_ + y); }
+  uint32_t AtDisc(const TScreenshot& s, const TKeyRow& row, int x, int y) const {
+    return At(s, row.Left + x, row.Top + y);
+  }
+
+  // Pulls the cover's handle, along its bottom edge, up to the top with the real mouse.
+  // Where there is no cover the drag presses on the bare window, which does nothing.
+  void Uncover() {
+    const int x = left_ + kClientWidth / 2;
+    X().MoveMouse(x, top_ + 389);
+    X().ButtonDown();
+    for (int y = 389 - 16; y > 12; y -= 16) X().MoveMouse(x, top_ + y);
+    X().MoveMouse(x, top_ + 12);
+    X().ButtonUp();
+  }
+
+  // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
+  // Help, Down opens it on its first item and moves on. The virtual server has no window
+  // manager: the program gives its windows the keyboard itself.
+  void ChooseHelpCommand(int item) {
+    X().MoveMouse(left_ + kClientWidth - 8, top_ + kClientHeight - 2);
+    X().Key("F10");
+    X().Key("Right");
+    for (int i = 0; i <= item; ++i) X().Key("Down");
+    X().Key("Return");
+  }
+
+  void DoubleClick(int x, int y) {
+    X().Click(left_ + x, top_ + y);
+    X().Click(left_ + x, top_ + y);
+  }
+
+  bool DiscShows(const TScreenshot& s, const TKeyRow& row) const {
+    bool grey = false;
+    for (int y = 8; y < 24; ++y)
+      for (int x = 8; x < 25; ++x) grey = grey || AtDisc(s, row, x, y) == kGreyText;
+    return AtDisc(s, row, 0, 0) == kFace && AtDisc(s, row, 16, 0) == kBlack &&
+           AtDisc(s, row, 16, 4) == kWhite && grey;
+  }
+  bool AllDiscsShow(const TScreenshot& s) const {
+    for (const TKeyRow& row : kKeyTable)
+      if (!DiscShows(s, row)) return false;
+    return true;
+  }
+
+  // Pixels of a box other than the face colour: the ink of its text.
+  int Ink(const TScreenshot& s, const TBox& box) const {
+    int ink = 0;
+    for (int y = box.Top; y < box.Top + box.Height; ++y)
+      for (int x = box.Left; x < box.Left + box.Width; ++x)
+        if (At(s, x, y) != kFace) ++ink;
+    return ink;
+  }
+
+  TProcess* program_ = nullptr;
+  unsigned long window_ = 0;
+  int left_ = 0, top_ = 0;
+};
