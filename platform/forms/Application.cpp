@@ -70,19 +70,21 @@ void TApplication::Dispatch(const THostEvent& e) {
       Terminate();
       return;
     }
-    TTopWindow* w = TTopWindow::FindByHost(e.Window);
-    if (!w) return;
-    if (!w->AcceptsInput() && TakesTheKeyboard(e)) {
-      // A window behind a modal one hands the keyboard on to it, as the desktop's own
-      // dialogs do.
-      w->Activated();
-      if (TForm* modal = ModalForm(); modal && modal->Window()) modal->Window()->Activate();
-      return;
-    }
-    if (e.Type == THostEventType::CloseWindow) {
-      if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
-    } else {
-      w->Dispatch(e);
+    if (e.Type == THostEventType::PostedTask) {
+      // Every task that waits, not only this event's: a wake that got lost on the way
+      // strands none. One that fails leaves the rest to the next event.
+      while (const std::function<void()> task = Host().TakePostedTask()) task();
+    } else if (TTopWindow* w = TTopWindow::FindByHost(e.Window)) {
+      if (!w->AcceptsInput() && TakesTheKeyboard(e)) {
+        // A window behind a modal one hands the keyboard on to it, as the desktop's own
+        // dialogs do.
+        w->Activated();
+        if (TForm* modal = ModalForm(); modal && modal->Window()) modal->Window()->Activate();
+      } else if (e.Type == THostEventType::CloseWindow) {
+        if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
+      } else {
+        w->Dispatch(e);
+      }
     }
   } catch (const std::runtime_error& error) {
     // The platform's Exception and the library's run-time errors; a logic error (a

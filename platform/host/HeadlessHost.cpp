@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/classes/Exceptions.h"
+
 namespace {
 // A test whose idle handler brings nothing this many times running has lost its way.
 constexpr int kMaxIdleWithoutInput = 1000;
@@ -59,6 +61,13 @@ void THeadlessHost::Post(THostEvent event) {
 }
 
 bool THeadlessHost::PollEvent(THostEvent& event) {
+  for (int w = wakes_; w > 0;) {
+    if (wakes_.compare_exchange_weak(w, w - 1)) {
+      event = {.Type = THostEventType::PostedTask, .Time = now_};
+      idleWithoutInput_ = 0;
+      return true;
+    }
+  }
   if (queue_.empty()) return false;
   event = queue_.front();
   queue_.pop_front();
@@ -95,4 +104,55 @@ TPixel THeadlessHost::ScreenPixel(THostWindow window, int x, int y) const {
   const Window* w = Find(window);
   if (!w || x < 0 || y < 0 || x >= w->Params.Width || y >= w->Params.Height) return 0;
   return w->Screen[y * w->Params.Width + x];
+}
+
+TAudioFormat THeadlessHost::OpenAudio(TAudioRender render) {
+  const std::lock_guard lock(audioMutex_);
+  if (!audioFailure_.empty()) throw EHostError(audioFailure_);
+  render_ = std::move(render);
+  return audioFormat_;
+}
+
+void THeadlessHost::CloseAudio() {
+  const std::lock_guard lock(audioMutex_);
+  render_ = nullptr;
+}
+
+std::vector<float> THeadlessHost::PullAudio(int frames) {
+  std::vector<float> out(2 * static_cast<size_t>(std::max(frames, 0)), 0.0f);
+  const std::lock_guard lock(audioMutex_);
+  for (int done = 0; render_ && done < frames;) {
+    const int n = std::min(audioFormat_.BufferFrames, frames - done);
+    render_(&out[2 * static_cast<size_t>(done)], n);
+    done += n;
+  }
+  return out;
+}
+
+void THeadlessHost::FailAudioOpen(std::string reason) {
+  const std::lock_guard lock(audioMutex_);
+  audioFailure_ = std::move(reason);
+}
+
+void THeadlessHost::LoseAudio() {
+  CloseAudio();
+}
+
+bool THeadlessHost::AudioOpen() const {
+  const std::lock_guard lock(audioMutex_);
+  return static_cast<bool>(render_);
+}
+
+void THeadlessHost::SetAudioFormat(TAudioFormat format) {
+  const std::lock_guard lock(audioMutex_);
+  audioFormat_ = format;
+}
+
+void THeadlessHost::PostToWindowThread(std::function<void()> task) {
+  tasks_.Post(std::move(task));
+  ++wakes_;
+}
+
+std::function<void()> THeadlessHost::TakePostedTask() {
+  return tasks_.Take();
 }

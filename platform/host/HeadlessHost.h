@@ -1,15 +1,19 @@
 // The headless host: no display, no sound device. Tests fill its event queue, move its
 // virtual clock and read back what was presented, pixel for pixel. When a loop waits for
 // input and the queue is empty it calls OnIdle (where a test reads and dismisses a
-// message box); with no OnIdle, or one that never brings input, it fails loudly.
+// message box); with no OnIdle, or one that never brings input, it fails loudly. Its
+// sound output plays nothing: a test pulls the rendered frames when it wants them.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/host/Host.h"
+#include "platform/host/PostedTasks.h"
 
 // Raised when the program waits for input that the test will never give.
 class EHeadlessStall : public std::logic_error {
@@ -36,6 +40,10 @@ class THeadlessHost : public THost {
   uint32_t Ticks() override { return now_; }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
   void ActivateWindow(THostWindow window) override;
+  TAudioFormat OpenAudio(TAudioRender render) override;
+  void CloseAudio() override;
+  void PostToWindowThread(std::function<void()> task) override;
+  std::function<void()> TakePostedTask() override;
 
   // Queues an event; one without a time gets the clock's current time.
   void Post(THostEvent event);
@@ -50,6 +58,21 @@ class THeadlessHost : public THost {
   TPixel ScreenPixel(THostWindow window, int x, int y) const;
   bool QueueEmpty() const { return queue_.empty(); }
 
+  // --- Sound (thread-safe) -------------------------------------------------------------
+  // Renders `frames` interleaved stereo frames through the open output on the calling
+  // thread, in buffers of the output's size as a device would ask for them; silence
+  // when none is open.
+  std::vector<float> PullAudio(int frames);
+  // The next opens fail with `reason`, as on a machine without sound; an empty reason
+  // lets them succeed again.
+  void FailAudioOpen(std::string reason);
+  // The device goes away: the output stops and counts as closed, as the SDL host's
+  // does when its device is removed.
+  void LoseAudio();
+  bool AudioOpen() const;
+  // The format the next open gives: 44100 Hz and 256-frame buffers unless set.
+  void SetAudioFormat(TAudioFormat format);
+
   std::function<void()> OnIdle;
 
  private:
@@ -60,4 +83,12 @@ class THeadlessHost : public THost {
   TCursor cursor_ = crDefault;
   THostWindow active_ = 0;
   int idleWithoutInput_ = 0;
+
+  TPostedTasks tasks_;
+  std::atomic<int> wakes_ = 0;  // PostedTask events not yet delivered, one per post
+
+  mutable std::mutex audioMutex_;  // held while rendering, so CloseAudio waits for it
+  TAudioRender render_;
+  TAudioFormat audioFormat_{44100, 256};
+  std::string audioFailure_;
 };

@@ -1,9 +1,11 @@
 // The host: the platform's only door to the outside. It makes top-level windows, shows
-// framebuffers, delivers input, keeps the clock and sets cursors. Two implementations:
-// the headless host for tests and the SDL host for the real program.
+// framebuffers, delivers input, keeps the clock, sets cursors, plays sound and hands work
+// from other threads to the window thread. Two implementations: the headless host for
+// tests and the SDL host for the real program.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,13 @@
 #include "platform/graphics/Surface.h"
 
 using THostWindow = uint32_t;  // 0 is no window
+
+struct TAudioFormat {
+  int SampleRate = 0;
+  int BufferFrames = 0;
+};
+// Called on the audio thread: fill `frames` interleaved stereo float frames.
+using TAudioRender = std::function<void(float* out, int frames)>;
 
 // The nominal size of the caption and frame that the desktop draws around a window:
 // a window's outer position lies this far above and left of its drawable area.
@@ -47,6 +56,7 @@ enum class THostEventType : uint8_t {
   Activate,     // the desktop gave the window the keyboard
   Resize,       // the window's drawable area is now Width x Height
   Quit,         // the session ends
+  PostedTask,   // a task posted from another thread waits to run on the window thread
 };
 
 struct THostEvent {
@@ -82,6 +92,20 @@ class THost {
   // Raises the window and gives it the keyboard; without a window manager nobody else
   // does, and the keyboard would be lost when the window that had it closes.
   virtual void ActivateWindow(THostWindow window) = 0;
+
+  // Opens the stereo float output at the device's rate; throws EHostError with the
+  // host's reason when no output can be opened. When one is open already, it stays open
+  // and `render` takes over from the next buffer on. Once CloseAudio returns, the
+  // render function is no longer called.
+  virtual TAudioFormat OpenAudio(TAudioRender render) = 0;
+  virtual void CloseAudio() = 0;  // does nothing when none is open
+
+  // Thread-safe: runs `task` on the window thread soon (wakes a waiting event loop with
+  // a PostedTask event).
+  virtual void PostToWindowThread(std::function<void()> task) = 0;
+  // The oldest posted task, taken from the queue; empty when none waits. The
+  // application runs it when it handles the PostedTask event.
+  virtual std::function<void()> TakePostedTask() = 0;
 };
 
 // The host that the platform runs on; set once at start-up.

@@ -196,6 +196,7 @@ void TTopWindow::Dispatch(const THostEvent& e) {
       break;
     case THostEventType::CloseWindow:
     case THostEventType::Quit:
+    case THostEventType::PostedTask:
       break;
   }
 }

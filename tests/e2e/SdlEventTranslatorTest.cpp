@@ -88,6 +88,9 @@ std::string Describe(const std::vector<THostEvent>& events) {
       case THostEventType::Quit:
         text += "quit";
         break;
+      case THostEventType::PostedTask:
+        text += "task";
+        break;
     }
     text += " w" + std::to_string(e.Window) + " s" + std::to_string(e.Shift.Bits) + "; ";
   }

@@ -54,6 +54,8 @@ std::string EventText(const THostEvent& e) {
       return "Resize " + std::to_string(e.Width) + " " + std::to_string(e.Height);
     case THostEventType::Quit:
       return "Quit";
+    case THostEventType::PostedTask:
+      return "PostedTask";
   }
   return "?";
 }

@@ -10,6 +10,7 @@
 
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Form.h"
+#include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
@@ -35,6 +36,17 @@ SDL_SystemCursor SystemCursorOf(TCursor cursor) {
   }
 }
 
+std::string NoSound(const std::string& why) {
+  return "cannot open the sound output: " + why;
+}
+
+// One rate for every device: SDL or the sound server converts when the device runs at
+// another, so what renders the sound never has to start again at a new rate.
+constexpr int kAudioRate = 44100;
+// Short buffers keep the time from a click to its sound near 6 ms; some devices refuse
+// them and take the next size.
+constexpr Uint16 kAudioBufferFrames[] = {256, 512};
+
 bool IsKeyboardEvent(THostEventType type) {
   return type == THostEventType::KeyDown || type == THostEventType::KeyUp ||
          type == THostEventType::Char;
@@ -51,6 +63,29 @@ struct TSdlHost::TState {
   std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
   SDL_Cursor* ShownCursor = nullptr;
 
+  bool AudioStarted = false;
+  SDL_AudioDeviceID Audio = 0;
+  TAudioFormat AudioFormat;
+  TAudioRender Render;  // read by the audio thread, changed under the device's lock
+
+  Uint32 WakeEvent = 0;  // the SDL event type that says a task was posted
+  TPostedTasks Tasks;
+
+  static void SDLCALL RenderAudio(void* state, Uint8* stream, int bytes) {
+    const TAudioRender& render = static_cast<TState*>(state)->Render;
+    if (render)
+      render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    else
+      std::memset(stream, 0, static_cast<size_t>(bytes));
+  }
+
+  void CloseAudio() {
+    if (!Audio) return;
+    SDL_CloseAudioDevice(Audio);
+    Audio = 0;
+    Render = nullptr;
+  }
+
   SDL_Window* Find(THostWindow window) const {
     const auto it = Windows.find(window);
     return it == Windows.end() ? nullptr : it->second;
@@ -59,6 +94,16 @@ struct TSdlHost::TState {
   // Queues the host events that an SDL event makes, for our windows only. Without a
   // window manager the keyboard follows the pointer and SDL names no window for it.
   void Accept(const SDL_Event& e) {
+    if (e.type == WakeEvent) {
+      Pending.push_back({.Type = THostEventType::PostedTask});
+      return;
+    }
+    // A device that went away (unplugged, or the sound server ended) plays nothing more;
+    // the next open looks for a device afresh.
+    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && e.adevice.which == Audio) {
+      CloseAudio();
+      return;
+    }
     Batch.clear();
     Translator.Translate(e, Batch);
     for (THostEvent& h : Batch) {
@@ -107,9 +152,12 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
   // X11 shows a window surface directly; without this SDL first builds an OpenGL context
   // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  state_->WakeEvent = SDL_RegisterEvents(1);
 }
 
 TSdlHost::~TSdlHost() {
+  state_->CloseAudio();
+  if (state_->AudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   for (SDL_Cursor* cursor : state_->Cursors)
     if (cursor) SDL_FreeCursor(cursor);
   for (const auto& [id, window] : state_->Windows) SDL_DestroyWindow(window);
@@ -257,4 +305,54 @@ void TSdlHost::ActivateWindow(THostWindow window) {
   // to set.
   SDL_RaiseWindow(w);
   SDL_SetWindowInputFocus(w);
+}
+
+TAudioFormat TSdlHost::OpenAudio(TAudioRender render) {
+  TState& s = *state_;
+  if (s.Audio) {
+    SDL_LockAudioDevice(s.Audio);
+    s.Render = std::move(render);
+    SDL_UnlockAudioDevice(s.Audio);
+    return s.AudioFormat;
+  }
+  if (!s.AudioStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EHostError(NoSound(SDL_GetError()));
+    s.AudioStarted = true;
+  }
+  // No device runs yet, so the audio thread cannot see this.
+  s.Render = std::move(render);
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.callback = &TState::RenderAudio;
+  want.userdata = &s;
+  SDL_AudioSpec have{};
+  for (const Uint16 frames : kAudioBufferFrames) {
+    want.samples = frames;
+    s.Audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (s.Audio) break;
+  }
+  if (!s.Audio) {
+    s.Render = nullptr;
+    throw EHostError(NoSound(SDL_GetError()));
+  }
+  s.AudioFormat = {have.freq, have.samples};
+  SDL_PauseAudioDevice(s.Audio, 0);
+  return s.AudioFormat;
+}
+
+void TSdlHost::CloseAudio() {
+  state_->CloseAudio();
+}
+
+void TSdlHost::PostToWindowThread(std::function<void()> task) {
+  state_->Tasks.Post(std::move(task));
+  SDL_Event wake{};
+  wake.type = state_->WakeEvent;
+  SDL_PushEvent(&wake);
+}
+
+std::function<void()> TSdlHost::TakePostedTask() {
+  return state_->Tasks.Take();
 }

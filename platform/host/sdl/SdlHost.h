@@ -1,6 +1,6 @@
 // The SDL host: real top-level windows on X11 or Wayland, input from the window system,
-// system cursors. The program runs on it; tests use the headless host. SDL's types stay
-// inside this folder's sources.
+// system cursors, sound through an SDL audio device. The program runs on it; tests use
+// the headless host. SDL's types stay inside this folder's sources.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,12 @@ class TSdlHost : public THost {
   uint32_t Ticks() override;
   void SetCursor(TCursor cursor) override;
   void ActivateWindow(THostWindow window) override;
+  // Starts SDL's audio at the first open, so that start-up does not wait for the sound
+  // server and a machine without sound still starts.
+  TAudioFormat OpenAudio(TAudioRender render) override;
+  void CloseAudio() override;
+  void PostToWindowThread(std::function<void()> task) override;
+  std::function<void()> TakePostedTask() override;
 
  private:
   struct TState;
