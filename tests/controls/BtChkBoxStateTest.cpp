@@ -67,6 +67,9 @@ struct TDefaultGlyph {
   TBitmap* (TBitCheckBox::*Glyph)() const;
   const TPicture* Picture;
 };
+void PrintTo(const TDefaultGlyph& g, std::ostream* os) {
+  *os << g.Resource;
+}
 
 class DefaultGlyphs : public BitCheckBoxTest,
                       public ::testing::WithParamInterface<TDefaultGlyph> {};

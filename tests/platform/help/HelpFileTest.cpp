@@ -99,6 +99,9 @@ struct TMalformed {
   int Line;
   const char* Reason;  // a part of the reason
 };
+void PrintTo(const TMalformed& c, std::ostream* os) {
+  *os << c.Name << " (line " << c.Line << ": \"" << c.Reason << "\")";
+}
 
 class HelpFileMalformedTest : public testing::TestWithParam<TMalformed> {};
 

@@ -151,6 +151,9 @@ struct TMalformed {
   int column;
   const char* message;
 };
+void PrintTo(const TMalformed& c, std::ostream* os) {
+  *os << c.what << " (" << c.line << ":" << c.column << ": \"" << c.message << "\")";
+}
 
 class LayoutReaderErrorTest : public ::testing::TestWithParam<TMalformed> {
  protected:

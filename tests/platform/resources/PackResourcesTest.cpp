@@ -182,6 +182,9 @@ struct TBadInput {
   int line;
   const char* message;
 };
+void PrintTo(const TBadInput& c, std::ostream* os) {
+  *os << c.what << " (line " << c.line << ": \"" << c.message << "\")";
+}
 
 class PackResourcesPictureError : public PackResources,
                                   public ::testing::WithParamInterface<TBadInput> {};
