@@ -15,14 +15,20 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/host/HeadlessHost.h"
+#include "tests/harness/FailureScreens.h"
 
-// Starts the platform on a fresh headless host for each test and stops it afterwards.
+// Starts the platform on a fresh headless host for each test and stops it afterwards; a
+// failed check saves the host's screens (see TFailureScreens).
 class PlatformTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitPlatform(host_); }
+  void SetUp() override {
+    TFailureScreens::Watch(&host_);
+    InitPlatform(host_);
+  }
   void TearDown() override {
     host_.OnIdle = nullptr;
     DonePlatform();
+    TFailureScreens::Watch(nullptr);
   }
   THeadlessHost& host() { return host_; }
 
