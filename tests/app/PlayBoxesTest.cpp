@@ -90,6 +90,12 @@ TEST_F(TPlayBoxesTest, EachBoxHasItsOwnEightBitGlyphsPixelForPixelTheDefaultPict
 
 // Real input: a mouse click on the box, or the space bar while it has the focus.
 enum class TInput { Mouse, Space };
+const char* InputName(TInput input) {
+  return input == TInput::Mouse ? "Mouse" : "SpaceBar";
+}
+void PrintTo(TInput input, std::ostream* os) {
+  *os << InputName(input);
+}
 
 class TPlayBoxesInputTest : public TPlayBoxesTest, public ::testing::WithParamInterface<TInput> {
  protected:
@@ -126,7 +132,7 @@ TEST_P(TPlayBoxesInputTest, ClickingATickedBoxUnticksItAndLeavesTheOtherUnticked
 INSTANTIATE_TEST_SUITE_P(ByMouseAndSpaceBar, TPlayBoxesInputTest,
                          ::testing::Values(TInput::Mouse, TInput::Space),
                          [](const ::testing::TestParamInfo<TInput>& input) {
-                           return input.param == TInput::Mouse ? "Mouse" : "SpaceBar";
+                           return std::string(InputName(input.param));
                          });
 
 TEST_F(TPlayBoxesTest, BoxesShowTheirGlyphsOnTheWindowsFaceOnceUncovered) {
