@@ -9,6 +9,8 @@ namespace {
 
 // Space below each line of text, so lines of a paragraph do not crowd.
 constexpr int kLeading = 3;
+// Lines scrolled by one notch of the wheel, as desktops commonly do.
+constexpr int kWheelLines = 3;
 
 void SelectFont(TFont& font, THelpFont kind) {
   font.SetName("Liberation Sans");
@@ -62,6 +64,11 @@ void THelpPageView::SetFile(THelpFile file) {
 void THelpPageView::ShowTopic(const std::string& id) {
   const THelpTopic* topic = file_ ? file_->Find(id) : nullptr;
   if (!topic) throw EInvalidOperation("the help file has no topic \"" + id + "\"");
+  // Asking for the topic already shown goes to its top and is no step to go back to.
+  if (topic == topic_) {
+    SetScrollTop(0);
+    return;
+  }
   history_.push_back({topic_, scrollTop_});
   Go(*topic, 0);
 }
@@ -77,6 +84,7 @@ void THelpPageView::Go(const THelpTopic& topic, int scrollTop) {
   topic_ = &topic;
   page_.reset();
   pressedLink_.clear();
+  focusedLink_ = -1;
   scrollTop_ = std::clamp(scrollTop, 0, MaxScrollTop());
   Invalidate();
   Changed();
@@ -119,6 +127,61 @@ std::vector<THelpLink> THelpPageView::Links() {
   return links;
 }
 
+std::vector<THelpPageView::TLinkSpan> THelpPageView::LinkSpans() {
+  std::vector<TLinkSpan> spans;
+  const std::vector<THelpRun>& runs = Page().Runs;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].Target.empty()) continue;
+    if (!spans.empty() && spans.back().Last + 1 == i &&
+        runs[spans.back().Last].Target == runs[i].Target)
+      spans.back().Last = i;
+    else
+      spans.push_back({i, i});
+  }
+  return spans;
+}
+
+std::string THelpPageView::FocusedLink() {
+  const std::vector<TLinkSpan> spans = LinkSpans();
+  if (focusedLink_ < 0 || focusedLink_ >= static_cast<int>(spans.size())) return {};
+  return Page().Runs[spans[focusedLink_].First].Target;
+}
+
+void THelpPageView::FocusLink(int index) {
+  focusedLink_ = index;
+  Invalidate();
+  const std::vector<TLinkSpan> spans = LinkSpans();
+  if (index < 0 || index >= static_cast<int>(spans.size())) return;
+  const std::vector<THelpRun>& runs = Page().Runs;
+  TRect r = runs[spans[index].First].Bounds;
+  for (size_t i = spans[index].First; i <= spans[index].Last; ++i) r = r.Union(runs[i].Bounds);
+  if (r.Bottom > scrollTop_ + ClientHeight()) SetScrollTop(r.Bottom + kHelpMargin - ClientHeight());
+  if (r.Top < scrollTop_) SetScrollTop(r.Top - kHelpMargin);
+}
+
+bool THelpPageView::TabWithin(bool forward) {
+  const int count = static_cast<int>(LinkSpans().size());
+  int next = focusedLink_ < 0 ? (forward ? 0 : count - 1) : focusedLink_ + (forward ? 1 : -1);
+  if (next < 0 || next >= count) next = -1;
+  FocusLink(next);
+  return next >= 0;
+}
+
+void THelpPageView::TabEntered(bool forward) {
+  const int count = static_cast<int>(LinkSpans().size());
+  FocusLink(count == 0 ? -1 : forward ? 0 : count - 1);
+}
+
+void THelpPageView::WMSetFocus() {
+  TCustomControl::WMSetFocus();
+  Invalidate();
+}
+
+void THelpPageView::WMKillFocus() {
+  TCustomControl::WMKillFocus();
+  Invalidate();
+}
+
 const THelpRun* THelpPageView::LinkAt(int x, int y) {
   for (const THelpRun& run : Page().Runs)
     if (!run.Target.empty() && run.Bounds.Contains({x, y + scrollTop_})) return &run;
@@ -151,12 +214,20 @@ void THelpPageView::Paint() {
     }
     c.TextOut(r.Left, r.Top, run.Text);
   }
+  if (!Focused() || focusedLink_ < 0) return;
+  const std::vector<TLinkSpan> spans = LinkSpans();
+  if (focusedLink_ >= static_cast<int>(spans.size())) return;
+  for (size_t i = spans[focusedLink_].First; i <= spans[focusedLink_].Last; ++i) {
+    const TRect r = Page().Runs[i].Bounds.Offset(0, -scrollTop_);
+    c.DrawFocusRect({r.Left - 1, r.Top, r.Right + 1, r.Bottom});
+  }
 }
 
 void THelpPageView::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TCustomControl::MouseDown(button, shift, x, y);
   if (button != mbLeft) return;
   if (CanFocus()) SetFocus();
+  if (focusedLink_ >= 0) FocusLink(-1);
   const THelpRun* link = LinkAt(x, y);
   pressedLink_ = link ? link->Target : std::string();
 }
@@ -205,8 +276,23 @@ void THelpPageView::KeyDown(uint16_t& key, TShiftState shift) {
     case vkLeft:
       if (shift.Contains(ssAlt)) GoBack();
       break;
+    case vkReturn: {
+      const std::string target = FocusedLink();
+      if (target.empty()) return;
+      ShowTopic(target);
+      break;
+    }
+    case vkEscape:
+      for (TWinControl* p = Parent(); p; p = p->Parent())
+        if (p->IsForm()) p->KeyDown(key, shift);
+      return;
     default:
       return;
   }
   key = 0;
+}
+
+bool THelpPageView::DoMouseWheel(TShiftState, int notches) {
+  SetScrollTop(scrollTop_ - notches * kWheelLines * LineStep());
+  return true;
 }

@@ -1,7 +1,9 @@
 // THelpPageView: one topic of a help file shown as a page that scrolls: the title, the
 // text word-wrapped, headings bold and links blue and underlined. A click on a link
 // shows its topic; the topics shown before are remembered for going back. Keys: Up,
-// Down, Page Up, Page Down, Home and End scroll; Backspace and Alt+Left go back.
+// Down, Page Up, Page Down, Home and End scroll; Backspace and Alt+Left go back; Tab
+// and Shift+Tab move a focus frame from link to link, and Enter follows the framed
+// link. The wheel scrolls. Escape goes on to the form.
 #pragma once
 
 #include <memory>
@@ -48,6 +50,8 @@ class THelpPageView : public TCustomControl {
 
   // The links of the page, where they are drawn now (also those scrolled out of view).
   std::vector<THelpLink> Links();
+  // The target of the link that has the focus frame; empty when none has.
+  std::string FocusedLink();
 
   // The topic, the scroll position or the history changed.
   TNotifyEvent OnChange;
@@ -57,6 +61,11 @@ class THelpPageView : public TCustomControl {
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
+  bool DoMouseWheel(TShiftState shift, int notches) override;
+  bool TabWithin(bool forward) override;
+  void TabEntered(bool forward) override;
+  void WMSetFocus() override;
+  void WMKillFocus() override;
 
  protected:
   void BoundsChanged(const TRect& oldBounds) override;
@@ -73,6 +82,13 @@ class THelpPageView : public TCustomControl {
   void Changed();
   // The link under a client point, or null.
   const THelpRun* LinkAt(int x, int y);
+  // Each link as the first and last of its runs: a link broken over lines has several.
+  struct TLinkSpan {
+    size_t First, Last;
+  };
+  std::vector<TLinkSpan> LinkSpans();
+  // Gives the focus frame to the link with this index (-1: to none) and scrolls it into view.
+  void FocusLink(int index);
 
   std::optional<THelpFile> file_;
   const THelpTopic* topic_ = nullptr;
@@ -81,4 +97,5 @@ class THelpPageView : public TCustomControl {
   std::optional<THelpPage> page_;  // laid out for the current topic and width
   std::unique_ptr<TMetrics> metrics_;
   std::string pressedLink_;  // the target of the link a left press went down on
+  int focusedLink_ = -1;     // index into LinkSpans(), -1 for none
 };

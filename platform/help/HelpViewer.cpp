@@ -1,12 +1,13 @@
 #include "platform/help/HelpViewer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/DialogButton.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/help/HelpButton.h"
 #include "platform/help/HelpFileError.h"
 #include "platform/help/HelpFileLocator.h"
 #include "platform/help/HelpPageView.h"
@@ -15,6 +16,8 @@
 namespace {
 constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 400;
+// Narrower than this, beside the main window, the page would be too cramped to read.
+constexpr int kMinClientWidth = 300;
 constexpr int kToolBarHeight = 32;
 constexpr int kScrollBarWidth = 16;
 }  // namespace
@@ -28,10 +31,9 @@ const TClassInfo& THelpViewer::StaticClass() {
 }
 
 THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(biSystemMenu | biMinimize);
-  SetBounds(96, 96, Width(), Height());
+  SetBorderStyle(bsSizeable);
   SetClientSize(kClientWidth, kClientHeight);
+  PlaceBesideMainForm();
   Font()->SetName("Liberation Sans");
   Font()->SetHeight(-13);
 
@@ -40,17 +42,24 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   toolBar_->SetAlign(alTop);
   toolBar_->SetHeight(kToolBarHeight);
 
-  contents_ = new THelpButton(this);
+  contents_ = new TDialogButton(this);
   contents_->SetParent(toolBar_);
   contents_->SetBounds(4, 4, 84, 24);
   contents_->SetCaption("&Contents");
-  contents_->OnClick = [this](TObject*) { page_->ShowContents(); };
+  // After a button's step the page has the keyboard, for scrolling and going on.
+  contents_->OnClick = [this](TObject*) {
+    page_->ShowContents();
+    page_->SetFocus();
+  };
 
-  back_ = new THelpButton(this);
+  back_ = new TDialogButton(this);
   back_->SetParent(toolBar_);
   back_->SetBounds(92, 4, 84, 24);
   back_->SetCaption("&Back");
-  back_->OnClick = [this](TObject*) { page_->GoBack(); };
+  back_->OnClick = [this](TObject*) {
+    page_->GoBack();
+    page_->SetFocus();
+  };
 
   scrollBar_ = new THelpScrollBar(this);
   scrollBar_->SetParent(this);
@@ -74,6 +83,39 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
 
 THelpViewer::~THelpViewer() {
   if (current_ == this) current_ = nullptr;
+}
+
+void THelpViewer::PlaceBesideMainForm() {
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (!main || main == this) return;
+  const TRect screen = Host().WorkArea();
+  const TRect beside = main->BoundsRect();
+  const int minWidth = kMinClientWidth + NonClientWidth();
+  int width = Width();
+  int left;
+  if (screen.Right - beside.Right >= width) {
+    left = beside.Right;
+  } else if (beside.Left - screen.Left >= width) {
+    left = beside.Left - width;
+  } else if (screen.Right - beside.Right >= minWidth) {
+    left = beside.Right;
+    width = screen.Right - beside.Right;
+  } else {
+    // No room beside it: at the screen's far edge, over as little of it as can be.
+    left = std::max(screen.Left, screen.Right - width);
+  }
+  const int top =
+      std::clamp(beside.Top, screen.Top, std::max(screen.Top, screen.Bottom - Height()));
+  SetBounds(left, top, width, Height());
+}
+
+void THelpViewer::KeyDown(uint16_t& key, TShiftState shift) {
+  TForm::KeyDown(key, shift);
+  if (key == vkEscape) Close();
+}
+
+bool THelpViewer::DoMouseWheel(TShiftState shift, int notches) {
+  return page_->DoMouseWheel(shift, notches);
 }
 
 void THelpViewer::ShowFile(THelpFile file) {

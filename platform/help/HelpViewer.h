@@ -1,6 +1,8 @@
 // The help viewer: a window of its own, not modal, that shows a help file's topics with
-// a tool bar ("Contents", "Back"), the page and a scroll bar. There is at most one; a
-// new request re-uses it. Closing it releases it and nothing else.
+// a tool bar ("Contents", "Back"), the page and a scroll bar. It opens beside the main
+// window where the screen has room, can be resized (the text flows to the new width),
+// and Escape closes it. There is at most one; a new request re-uses it. Closing it
+// releases it and nothing else.
 #pragma once
 
 #include <string>
@@ -8,8 +10,8 @@
 #include "platform/forms/Form.h"
 #include "platform/help/HelpFile.h"
 
+class TDialogButton;
 class TPanel;
-class THelpButton;
 class THelpPageView;
 class THelpScrollBar;
 
@@ -26,18 +28,24 @@ class THelpViewer : public TForm {
   void ShowFile(THelpFile file);
 
   THelpPageView& Page() const { return *page_; }
-  THelpButton& ContentsButton() const { return *contents_; }
-  THelpButton& BackButton() const { return *back_; }
+  TDialogButton& ContentsButton() const { return *contents_; }
+  TDialogButton& BackButton() const { return *back_; }
   THelpScrollBar& ScrollBar() const { return *scrollBar_; }
 
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  // The wheel scrolls the page wherever it turns over the window.
+  bool DoMouseWheel(TShiftState shift, int notches) override;
+
  private:
+  // Beside the main window, on the side where the screen has room, narrower if need be.
+  void PlaceBesideMainForm();
   // The caption, the Back button and the scroll bar follow the page.
   void PageChanged();
 
   static THelpViewer* current_;
   TPanel* toolBar_ = nullptr;
-  THelpButton* contents_ = nullptr;
-  THelpButton* back_ = nullptr;
+  TDialogButton* contents_ = nullptr;
+  TDialogButton* back_ = nullptr;
   THelpScrollBar* scrollBar_ = nullptr;
   THelpPageView* page_ = nullptr;
 };

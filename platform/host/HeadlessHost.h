@@ -33,6 +33,7 @@ class THeadlessHost : public THost {
   void DestroyWindow(THostWindow window) override;
   void SetWindowTitle(THostWindow window, const std::string& title) override;
   TPoint WindowOrigin(THostWindow window) override;
+  TRect WorkArea() override { return workArea_; }
   void Present(THostWindow window, const TSurface& framebuffer,
                const std::vector<TRect>& rects) override;
   bool PollEvent(THostEvent& event) override;
@@ -48,6 +49,7 @@ class THeadlessHost : public THost {
   // Queues an event; one without a time gets the clock's current time.
   void Post(THostEvent event);
   void Advance(uint32_t ms) { now_ += ms; }
+  void SetWorkArea(const TRect& area) { workArea_ = area; }
   TCursor CurrentCursor() const { return cursor_; }
   // The window that has the keyboard: the last one activated, until it is destroyed (as
   // on a desktop without a window manager, nobody else gives the keyboard back).
@@ -82,6 +84,7 @@ class THeadlessHost : public THost {
   uint32_t now_ = 100000;
   TCursor cursor_ = crDefault;
   THostWindow active_ = 0;
+  TRect workArea_{0, 0, 1024, 768};
   int idleWithoutInput_ = 0;
 
   TPostedTasks tasks_;

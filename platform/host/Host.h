@@ -48,6 +48,7 @@ enum class THostEventType : uint8_t {
   MouseDown,
   MouseUp,
   MouseMove,
+  MouseWheel,  // Wheel notches at X, Y
   KeyDown,
   KeyUp,
   Char,         // a typed character; with ssAlt in Shift when Alt was held
@@ -68,6 +69,7 @@ struct THostEvent {
   uint16_t Key = 0;   // TKeyCode, or the upper-case letter or digit
   char Char = 0;
   int Width = 0, Height = 0;  // the new size, for Resize
+  int Wheel = 0;              // notches turned, away from the user positive
   uint32_t Time = 0;          // milliseconds
 };
 
@@ -80,6 +82,8 @@ class THost {
   virtual void SetWindowTitle(THostWindow window, const std::string& title) = 0;
   // Where the window's drawable area lies on the screen.
   virtual TPoint WindowOrigin(THostWindow window) = 0;
+  // The part of the screen that windows may take (less the desktop's panels).
+  virtual TRect WorkArea() = 0;
   // Shows the given rectangles of the window's framebuffer.
   virtual void Present(THostWindow window, const TSurface& framebuffer,
                        const std::vector<TRect>& rects) = 0;

@@ -139,6 +139,9 @@ class TControl : public TComponent {
   void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
   void HandleMouseMove(TShiftState shift, int x, int y);
   void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // The wheel turned over the control by `notches` (away from the user positive); true
+  // when it took them, else they go on to its parent.
+  virtual bool DoMouseWheel(TShiftState, int) { return false; }
 
   // --- Notifications -----------------------------------------------------------------
   virtual void CMEnabledChanged();

@@ -172,6 +172,9 @@ void TTopWindow::Dispatch(const THostEvent& e) {
     case THostEventType::MouseMove:
       if (acceptsInput_) DispatchMouse(e);
       break;
+    case THostEventType::MouseWheel:
+      if (acceptsInput_) DispatchWheel(e);
+      break;
     case THostEventType::KeyDown:
     case THostEventType::KeyUp:
     case THostEventType::Char:
@@ -257,6 +260,13 @@ void TTopWindow::DispatchMouse(const THostEvent& e) {
   }
 }
 
+// The wheel goes to what lies under the pointer, even while a drag holds the capture,
+// and up through its parents until one scrolls.
+void TTopWindow::DispatchWheel(const THostEvent& e) {
+  for (TControl* c = ControlAtWindowPoint({e.X, e.Y}); c; c = c->Parent())
+    if (c->DoMouseWheel(e.Shift, e.Wheel)) return;
+}
+
 // The cursor is the desktop's, shared by every window, so it is set each time rather
 // than remembered per window; the menu bar and its drop-downs show the arrow.
 void TTopWindow::UpdateCursor() {
@@ -273,7 +283,8 @@ void TTopWindow::DispatchKey(const THostEvent& e) {
     case THostEventType::KeyDown:
       if (nonClient_ && nonClient_->KeyDown(e.Key, e.Shift)) return;
       if (e.Key == vkTab && !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl)) {
-        SelectNext(!e.Shift.Contains(ssShift));
+        const bool forward = !e.Shift.Contains(ssShift);
+        if (!focused_ || !focused_->TabWithin(forward)) SelectNext(forward);
         return;
       }
       target->KeyDown(key, e.Shift);
@@ -323,6 +334,7 @@ bool TTopWindow::SelectNext(bool forward) {
   else
     next = (static_cast<int>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
   SetFocusedControl(stops[next]);
+  stops[next]->TabEntered(forward);
   return true;
 }
 

@@ -96,6 +96,7 @@ class TTopWindow {
   void PaintTree(TWinControl& control, const TRect& clip);
   void DispatchMouse(const THostEvent& event);
   void DispatchKey(const THostEvent& event);
+  void DispatchWheel(const THostEvent& event);
   TControl* FindAt(TWinControl& control, TPoint p) const;
 
   TWinControl& root_;

@@ -64,6 +64,12 @@ class TWinControl : public TControl {
   virtual bool WantsCharacters() const { return false; }
   // The window's controls in tab order, depth first.
   void GetTabOrderList(std::vector<TWinControl*>& list);
+  // Tab within a control that has parts of its own to visit (the links of a page): moves
+  // to its next (or previous) part and says true, or says false when none is left and
+  // the focus moves on to the next control.
+  virtual bool TabWithin(bool) { return false; }
+  // Tab brought the focus to this control, going forward or back.
+  virtual void TabEntered(bool) {}
 
   // --- Keyboard ----------------------------------------------------------------------
   virtual void KeyDown(uint16_t& key, TShiftState shift);

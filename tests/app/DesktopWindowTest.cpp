@@ -1,8 +1,8 @@
 // The main window as the desktop sees it: the keyboard comes back to it after each
-// dialog and the help viewer close, a click gives a window the keyboard, its frame can
-// be minimized and maximized but not dragged to another size, maximized it keeps its
-// controls in place with the face colour beyond them, and the pointer is the arrow
-// wherever nothing sets another cursor.
+// dialog and the help viewer close, the help viewer opens beside it, a click gives a
+// window the keyboard, its frame can be minimized and maximized but not dragged to
+// another size, maximized it keeps its controls in place with the face colour beyond
+// them, and the pointer is the arrow wherever nothing sets another cursor.
 #include <functional>
 #include <vector>
 
@@ -81,6 +81,15 @@ TEST_F(TDesktopWindowTest, TheKeyboardComesBackToTheMainWindowWhenAWindowOverItC
   Ui().Key(vkDown);
   Ui().Key(vkReturn);
   EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(TDesktopWindowTest, TheHelpViewerOpensBesideTheWindowNotOverTheCircle) {
+  Ui().ChooseMenu("Help", "Help");
+  const THelpViewer* viewer = THelpViewer::Current();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->BoundsRect().Intersect(Form().BoundsRect()).IsEmpty())
+      << "the viewer at " << viewer->Left() << ", " << viewer->Top();
+  EXPECT_LE(viewer->Left() + viewer->Width(), host().WorkArea().Right) << "it fits the screen";
 }
 
 TEST_F(TDesktopWindowTest, AClickGivesAWindowTheKeyboardButAModalDialogKeepsIt) {

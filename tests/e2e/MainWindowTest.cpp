@@ -109,10 +109,29 @@ TEST_F(MainWindowE2eTest, ARealClickTicksAPlayBoxAndUnticksTheOther) {
   })) << "the minor box did not tick, or the major one stayed ticked";
 }
 
-TEST_F(MainWindowE2eTest, HelpOpensTheHelpViewersWindow) {
+TEST_F(MainWindowE2eTest, HelpOpensTheViewerBesideTheWindowAndTheWheelScrollsIt) {
   Start(TONMIRA_PROGRAM);
   ChooseHelpCommand(1);
-  EXPECT_NE(X().WaitForWindow("Tonmira Help"), 0u) << "no help viewer window";
+  const unsigned long viewer = X().WaitForWindow("Tonmira Help");
+  ASSERT_NE(viewer, 0u) << "no help viewer window";
+  const TWindowGeometry g = X().Geometry(viewer);
+  EXPECT_GE(g.Left, left_ + kClientWidth) << "the viewer lies over the main window";
+  EXPECT_LE(g.Left + g.Width, TXServer::kScreenWidth) << "the viewer runs off the screen";
+
+  // The page's rows below the tool bar, as shown.
+  auto page = [&](const TScreenshot& s) {
+    std::vector<uint32_t> rows;
+    for (int y = g.Top + 60; y < g.Top + g.Height - 10; y += 2)
+      for (int x = g.Left + 10; x < g.Left + g.Width - 30; x += 2) rows.push_back(s.Pixel(x, y));
+    return rows;
+  };
+  ASSERT_TRUE(X().WaitForFocus(viewer));
+  const std::vector<uint32_t> before = page(Screen());
+  X().Click(g.Left + g.Width / 2, g.Top + g.Height / 2, 5);  // the wheel, towards the user
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return page(s) != before; }))
+      << "the wheel did not scroll the page";
+  X().Key("Escape");
+  EXPECT_TRUE(X().WaitForFocus(window_)) << "Escape did not close the viewer";
 }
 
 TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {

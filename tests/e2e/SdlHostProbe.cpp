@@ -38,6 +38,8 @@ std::string EventText(const THostEvent& e) {
       return std::string("MouseUp ") + ButtonText(e.Button) + " " + at + " " + ShiftText(e.Shift);
     case THostEventType::MouseMove:
       return "MouseMove " + at + " " + ShiftText(e.Shift);
+    case THostEventType::MouseWheel:
+      return "MouseWheel " + std::to_string(e.Wheel) + " " + at;
     case THostEventType::KeyDown:
       return "KeyDown " + std::to_string(e.Key) + " " + ShiftText(e.Shift);
     case THostEventType::KeyUp:

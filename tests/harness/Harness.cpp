@@ -85,6 +85,18 @@ void TUi::Drag(TPoint from, TPoint to) {
   host_.Advance(kPause);
 }
 
+void TUi::Wheel(TPoint p, int notches) {
+  Move(p);
+  THostEvent e;
+  e.Type = THostEventType::MouseWheel;
+  e.Window = Window();
+  e.X = p.X;
+  e.Y = p.Y + form_.Window()->ClientTop();
+  e.Wheel = notches;
+  host_.Post(e);
+  Process();
+}
+
 TPoint TUi::At(const TControl& c) const {
   return At(c, {c.Width() / 2, c.Height() / 2});
 }

@@ -55,6 +55,8 @@ class TUi {
   void DoubleClick(TPoint p);
   // Press at `from`, one move per pixel step of the longer axis, release at `to`.
   void Drag(TPoint from, TPoint to);
+  // Turns the wheel over a point by `notches`, away from the user positive.
+  void Wheel(TPoint p, int notches);
 
   // The same at a point of a control (its centre when none is given).
   TPoint At(const TControl& c) const;

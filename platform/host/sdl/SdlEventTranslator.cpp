@@ -143,6 +143,16 @@ void TSdlEventTranslator::Translate(const SDL_Event& e, std::vector<THostEvent>&
       h.Shift = Shift(true);
       out.push_back(h);
       return;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.y == 0) return;
+      h.Type = THostEventType::MouseWheel;
+      h.Window = e.wheel.windowID;
+      h.X = e.wheel.mouseX;
+      h.Y = e.wheel.mouseY;
+      h.Wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      h.Shift = Shift(true);
+      out.push_back(h);
+      return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       modifiers_ = e.key.keysym.mod;

@@ -229,6 +229,12 @@ TPoint TSdlHost::WindowOrigin(THostWindow window) {
   return p;
 }
 
+TRect TSdlHost::WorkArea() {
+  SDL_Rect r{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &r);
+  return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
 void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
                        const std::vector<TRect>& rects) {
   SDL_Window* w = state_->Find(window);

@@ -1,10 +1,12 @@
-// The help viewer on the headless host: it opens at the contents page, follows links,
-// goes back, scrolls, is re-used, closes alone, and reports a file it cannot show.
+// The help viewer on the headless host: it opens at the contents page beside the main
+// window, follows links, goes back, scrolls by keys, bar and wheel, moves a visible focus
+// by Tab, closes by Escape, flows its text to a new width, is re-used, closes alone, and
+// reports a file it cannot show.
 #include "platform/help/HelpViewer.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/help/HelpButton.h"
+#include "platform/forms/DialogButton.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 #include "tests/harness/Harness.h"
@@ -230,6 +232,197 @@ TEST_F(HelpViewerTest, ScrollsByKeysAndByTheScrollBar) {
   ui.Key(vkBack);
   EXPECT_EQ(TopicId(), "long");
   EXPECT_EQ(page.ScrollTop(), max) << "Back returns to where the page was scrolled";
+}
+
+TEST_F(HelpViewerTest, TheWheelScrollsThePageWhereverItTurnsOverTheWindow) {
+  TUi& ui = Open();
+  ClickLink("long");
+  THelpPageView& page = Page();
+  const int notch = 3 * page.LineStep();
+  const struct {
+    const char* Over;
+    TPoint At;
+    int Notches;
+    int Expected;
+  } turns[] = {
+      {"the page, towards the user", ui.At(page), -1, notch},
+      {"the scroll bar", ui.At(viewer_->ScrollBar()), -2, 3 * notch},
+      {"the tool bar, away from the user", ui.At(viewer_->ContentsButton(), {-2, 2}), 1, 2 * notch},
+      {"a button", ui.At(viewer_->BackButton()), 5, 0},
+  };
+  for (const auto& turn : turns) {
+    ui.Wheel(turn.At, turn.Notches);
+    EXPECT_EQ(page.ScrollTop(), turn.Expected) << turn.Over;
+    EXPECT_EQ(viewer_->ScrollBar().Position(), page.ScrollTop()) << turn.Over;
+  }
+}
+
+// Counts the dotted focus frame's pixels just left of a link, in the page's margin.
+int FocusDots(TUi& ui, THelpPageView& page, const std::string& target) {
+  int dots = 0;
+  for (const THelpLink& link : page.Links())
+    if (link.Target == target)
+      for (int y = link.Bounds.Top; y < link.Bounds.Bottom; ++y)
+        dots += ui.Pixel(page, link.Bounds.Left - 1, y) == clBlack;
+  return dots;
+}
+
+TEST_F(HelpViewerTest, TabMovesAVisibleFocusAmongTheLinksAndButtonsAndEnterFollows) {
+  TUi& ui = Open();
+  THelpPageView& page = Page();
+  TWinControl* contents = &viewer_->ContentsButton();
+  TWinControl* back = &viewer_->BackButton();
+  // What has the focus: a button, or the page and the link framed on it.
+  auto focus = [&]() -> std::string {
+    if (contents->Focused()) return "Contents";
+    if (back->Focused()) return "Back";
+    if (page.Focused()) return "page " + page.FocusedLink();
+    return "nothing";
+  };
+  EXPECT_EQ(focus(), "page ");
+  EXPECT_EQ(FocusDots(ui, page, "apples"), 0);
+
+  const struct {
+    const char* Key;
+    std::function<void()> Press;
+    const char* Focus;
+  } steps[] = {
+      {"Tab", [&] { ui.Tab(); }, "page apples"},
+      {"Tab", [&] { ui.Tab(); }, "page pears"},
+      {"Tab", [&] { ui.Tab(); }, "page long"},
+      {"Tab past the last link", [&] { ui.Tab(); }, "Contents"},
+      {"Tab skips Back, disabled", [&] { ui.Tab(); }, "page apples"},
+      {"Shift+Tab", [&] { ui.ShiftTab(); }, "Contents"},
+      {"Shift+Tab into the page", [&] { ui.ShiftTab(); }, "page long"},
+      {"Enter", [&] { ui.Key(vkReturn); }, "page "},
+      {"Shift+Tab from the top of the page", [&] { ui.ShiftTab(); }, "page contents"},
+      {"Tab", [&] { ui.Tab(); }, "Contents"},
+      {"Tab to Back, enabled now", [&] { ui.Tab(); }, "Back"},
+      {"Enter on Back", [&] { ui.Key(vkReturn); }, "page "},
+  };
+  for (const auto& step : steps) {
+    step.Press();
+    EXPECT_EQ(focus(), step.Focus) << step.Key;
+    if (std::string(step.Focus).starts_with("page ") && !page.FocusedLink().empty()) {
+      EXPECT_GT(FocusDots(ui, page, page.FocusedLink()), 3) << step.Key << ": the frame shows";
+      for (const THelpLink& link : page.Links())
+        if (link.Target == page.FocusedLink()) {
+          EXPECT_GE(link.Bounds.Top, 0) << step.Key << ": the framed link is in view";
+          EXPECT_LE(link.Bounds.Bottom, page.ClientHeight()) << step.Key;
+        }
+    }
+    if (std::string(step.Key) == "Enter") {
+      EXPECT_EQ(TopicId(), "long");
+    }
+  }
+  EXPECT_EQ(TopicId(), "contents") << "Enter on Back went back";
+}
+
+TEST_F(HelpViewerTest, EscapeClosesTheViewerWhereverTheFocusIs) {
+  const struct {
+    const char* Focus;
+    std::function<void(TUi&)> Before;
+  } cases[] = {
+      {"the page", [](TUi&) {}},
+      {"a link", [](TUi& ui) { ui.Tab(); }},
+      {"a button",
+       [this](TUi& ui) {
+         ui.Click(viewer_->ContentsButton());
+         ui.ShiftTab();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Focus);
+    TUi& ui = Open();
+    c.Before(ui);
+    ui.Key(vkEscape);
+    EXPECT_EQ(THelpViewer::Current(), nullptr);
+    EXPECT_EQ(host().Windows(), std::vector<THostWindow>{mainForm_->Window()->HostWindow()});
+    EXPECT_EQ(host().ActiveWindow(), mainForm_->Window()->HostWindow());
+    ui_.reset();
+  }
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(HelpViewerTest, ResizedItsTextFlowsToTheNewWidth) {
+  TUi& ui = Open();
+  ClickLink("apples");
+  THelpPageView& page = Page();
+  EXPECT_EQ(host().Find(viewer_->Window()->HostWindow())->Params.Frame,
+            hfResizable | hfMinimize | hfMaximize);
+  const int wideHeight = page.PageHeight();
+  int lastHeight = 0;
+  for (const int width : {480, 160, 20, 900}) {
+    SCOPED_TRACE(width);
+    THostEvent resized;
+    resized.Type = THostEventType::Resize;
+    resized.Window = viewer_->Window()->HostWindow();
+    resized.Width = width;
+    resized.Height = viewer_->Window()->ClientTop() + 300;
+    host().Post(resized);
+    ui.Process();
+    EXPECT_EQ(viewer_->ClientWidth(), width);
+    EXPECT_EQ(viewer_->ClientHeight(), 300);
+    EXPECT_EQ(page.ClientWidth(), std::max(width - viewer_->ScrollBar().Width(), 0));
+    EXPECT_EQ(viewer_->ScrollBar().Left(), page.ClientWidth());
+    for (const THelpLink& link : page.Links()) {
+      if (width >= 160) {
+        EXPECT_LE(link.Bounds.Right, page.ClientWidth() - kHelpMargin);
+      }
+    }
+    if (width == 160) {
+      EXPECT_GT(page.PageHeight(), wideHeight) << "narrower, the text takes more lines";
+      ClickLink("pears");
+      EXPECT_EQ(TopicId(), "pears") << "a link is where it is drawn";
+      ui.Key(vkBack);
+    }
+    lastHeight = page.PageHeight();
+  }
+  EXPECT_LE(lastHeight, wideHeight) << "wider again, it takes fewer lines";
+}
+
+TEST_F(HelpViewerTest, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
+  const struct {
+    const char* Name;
+    TRect Screen;
+    int MainLeft;
+    int Left, Width;  // of the viewer, outer
+  } cases[] = {
+      {"room on the right", {0, 0, 1600, 900}, 3, 331, 488},
+      {"room on the left", {0, 0, 1600, 900}, 1000, 512, 488},
+      {"a little room on the right: narrower", {0, 0, 1024, 768}, 300, 628, 396},
+      {"no room: at the screen's far edge", {0, 0, 600, 600}, 3, 112, 488},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    host().SetWorkArea(c.Screen);
+    mainForm_->SetBounds(c.MainLeft, 68, 328, 268);
+    Open();
+    EXPECT_EQ(viewer_->Left(), c.Left);
+    EXPECT_EQ(viewer_->Width(), c.Width);
+    EXPECT_EQ(viewer_->Top(), 68);
+    viewer_->Close();
+    ui_.reset();
+    Application->ProcessMessages();
+  }
+}
+
+TEST_F(HelpViewerTest, ContentsOnTheContentsPageIsNoStepToGoBackTo) {
+  TUi& ui = Open();
+  ui.Click(viewer_->ContentsButton());
+  ui.Alt('c');
+  EXPECT_EQ(TopicId(), "contents");
+  EXPECT_FALSE(Page().CanGoBack());
+  EXPECT_FALSE(viewer_->BackButton().Enabled());
+  ClickLink("long");
+  ui.Key(vkEnd);
+  ui.Click(viewer_->ContentsButton());
+  ui.Click(viewer_->ContentsButton());
+  ui.Key(vkBack);
+  EXPECT_EQ(TopicId(), "long");
+  ui.Key(vkBack);
+  EXPECT_EQ(TopicId(), "contents");
+  EXPECT_FALSE(Page().CanGoBack());
 }
 
 TEST_F(HelpViewerTest, AskingAgainReusesTheWindowAtTheContentsPage) {

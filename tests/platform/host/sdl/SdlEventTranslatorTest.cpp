@@ -73,6 +73,10 @@ std::string Describe(const std::vector<THostEvent>& events) {
       case THostEventType::MouseMove:
         text += "move";
         break;
+      case THostEventType::MouseWheel:
+        text += "wheel " + std::to_string(e.Wheel) + " at " + std::to_string(e.X) + "," +
+                std::to_string(e.Y);
+        break;
       case THostEventType::CloseWindow:
         text += "close";
         break;
@@ -238,6 +242,23 @@ TEST(SdlEventTranslator, MouseEventsKeepPlaceAndTime) {
   EXPECT_EQ(out[0].Button, mbRight);
   EXPECT_EQ(out[0].Time, 4321u);
   EXPECT_FALSE(out[0].Shift.Contains(ssDouble));
+}
+
+TEST(SdlEventTranslator, WheelNotchesCountAwayFromTheUserWhereThePointerIs) {
+  TSdlEventTranslator t;
+  auto wheel = [](int y, uint32_t direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = 7;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 30;
+    e.wheel.mouseY = 40;
+    return e;
+  };
+  EXPECT_EQ(Translate(t, {wheel(1, SDL_MOUSEWHEEL_NORMAL), wheel(-2, SDL_MOUSEWHEEL_NORMAL),
+                          wheel(1, SDL_MOUSEWHEEL_FLIPPED), wheel(0, SDL_MOUSEWHEEL_NORMAL)}),
+            "wheel 1 at 30,40 w7 s0; wheel -2 at 30,40 w7 s0; wheel -1 at 30,40 w7 s0; ");
 }
 
 TEST(SdlEventTranslator, WindowRequests) {
