@@ -9,6 +9,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth
+  # The fuzz targets: clang, and its runtimes for -fsanitize=fuzzer, which clang only
+  # recommends.
+  clang libclang-rt-dev
 )
 
 missing=()

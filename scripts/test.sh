@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the headless suites, the
-# end-to-end tests on a virtual X server, and the same suites again built with the
-# address and undefined-behaviour sanitizers.
+# end-to-end tests on a virtual X server, the same suites again built with the address
+# and undefined-behaviour sanitizers, and each fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,3 +15,5 @@ ctest --test-dir build --output-on-failure -j 4 -L e2e --repeat until-pass:2
 
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L headless
+
+scripts/fuzz.sh 20
