@@ -8,28 +8,16 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// "a", "a or b", "a, b or c".
-std::string ListFolders(const std::vector<fs::path>& folders) {
-  std::string list;
-  for (size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) list += i + 1 == folders.size() ? " or " : ", ";
-    list += folders[i].string();
-  }
-  return list;
-}
-
-}  // namespace
-
 std::vector<fs::path> HelpFileFolders() {
-  std::vector<fs::path> folders;
   std::error_code ec;
   const fs::path current = fs::current_path(ec);
-  if (!ec) folders.push_back(current);
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && std::find(folders.begin(), folders.end(), exe.parent_path()) == folders.end())
-    folders.push_back(exe.parent_path());
+  const fs::path program = ProgramFile();
+  std::vector<fs::path> folders = DataFolders(ec ? fs::path() : current, program);
+  // The build puts the help file beside the program, so a program started from another
+  // folder finds it there before an installed copy.
+  const fs::path beside = program.parent_path();
+  if (!program.empty() && std::find(folders.begin(), folders.end(), beside) == folders.end())
+    folders.insert(folders.begin() + (ec ? 0 : 1), beside);
   return folders;
 }
 
@@ -49,5 +37,5 @@ std::string LocateHelpFile(const std::string& name) {
                                                           : " is not a regular file"));
     }
   }
-  throw EHelpFileError(name, 0, "there is no such file in " + ListFolders(folders));
+  throw EHelpFileError(name, 0, "there is no such file in " + FolderList(folders));
 }

@@ -1,7 +1,7 @@
 // Where a help file is. A bare name is looked for in the current directory, then in the
-// executable's folder, with its letter case ignored, as the file came from a system
-// whose names ignore case. A name with a directory part is the caller's own path and is
-// taken as given.
+// executable's folder, then in the installed data folder, with its letter case ignored,
+// as the file came from a system whose names ignore case. A name with a directory part
+// is the caller's own path and is taken as given.
 #pragma once
 
 #include <filesystem>

@@ -35,17 +35,18 @@ std::string SystemReason(int error) {
                        std::to_string(kMaxMidiFileSize >> 20) + " MiB");
 }
 
-// Where to open `fileName`: a bare name in the current directory, found in any letter
-// case; anything else as given.
+// Where to open `fileName`: a bare name in the data folders, found in any letter case;
+// anything else as given.
 fs::path Resolve(const std::string& fileName) {
   if (fileName.find('/') != std::string::npos) return fileName;
-  std::error_code ec;
-  const fs::path folder = fs::current_path(ec);
-  if (ec)
-    throw EMidiFileError("Cannot find the file " + fileName + ": " + SystemReason(ec.value()));
-  if (const auto file = FindIgnoringCase(folder, fileName)) return *file;
-  if (const auto other = FindEntryIgnoringCase(folder, fileName)) return *other;
-  throw EMidiFileError("Cannot find the file " + fileName + " in " + folder.string());
+  const std::vector<fs::path> folders = DataFolders();
+  if (folders.empty())
+    throw EMidiFileError("Cannot find the file " + fileName + ": the current folder is gone");
+  for (const fs::path& folder : folders)
+    if (const auto file = FindIgnoringCase(folder, fileName)) return *file;
+  for (const fs::path& folder : folders)
+    if (const auto other = FindEntryIgnoringCase(folder, fileName)) return *other;
+  throw EMidiFileError("Cannot find the file " + fileName + " in " + FolderList(folders));
 }
 
 // Refuses what is no ordinary file, or too large to be a MIDI file.

@@ -1,7 +1,8 @@
 // LoadMidiFile: finds, checks and reads a MIDI file for playing.
 //
-// A bare name is looked for in the current directory without regard to letter case (the
-// exact spelling first); a name with a folder part is taken as given. A folder, device
+// A bare name is looked for in the current directory, then in the installed data folder
+// (see DataFolders), without regard to letter case (the exact spelling first); a name
+// with a folder part is taken as given. A folder, device
 // or pipe of that name, or a file larger than kMaxMidiFileSize, is refused before any of
 // it is read. Every refusal is an EMidiFileError whose message names the file as given.
 #pragma once

@@ -23,6 +23,41 @@ std::optional<fs::path> Find(const fs::path& folder, const std::string& name, TA
 
 }  // namespace
 
+std::vector<fs::path> DataFolders() {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  return DataFolders(ec ? fs::path() : current, ProgramFile());
+}
+
+std::vector<fs::path> DataFolders(const fs::path& current, const fs::path& program) {
+  std::vector<fs::path> folders;
+  if (!current.empty()) folders.push_back(current);
+  if (!program.empty()) {
+    // The build system gives the data folder's place relative to the program's folder,
+    // so an installed tree works wherever it was installed or unpacked.
+    const fs::path installed =
+        (program.parent_path() / TONMIRA_DATA_FROM_PROGRAM).lexically_normal();
+    std::error_code ec;
+    if (fs::is_directory(installed, ec) && installed != current) folders.push_back(installed);
+  }
+  return folders;
+}
+
+fs::path ProgramFile() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : program;
+}
+
+std::string FolderList(const std::vector<fs::path>& folders) {
+  std::string list;
+  for (size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) list += i + 1 == folders.size() ? " or " : ", ";
+    list += folders[i].string();
+  }
+  return list;
+}
+
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {
   return Find(folder, name, [](const fs::directory_entry& entry) {
     std::error_code ec;

@@ -1,4 +1,4 @@
-// Finding a data file by a bare name in any letter case.
+// Finding a data file by a bare name in any letter case, and the folders it is looked for in.
 #include "platform/resources/DataFiles.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,29 @@ TEST(DataFiles, AFileWinsOverAFolderInAnotherCase) {
   fs::create_directory(folder.Path() / "gmaj.mid");
   folder.Write("GMAJ.MID", "x");
   EXPECT_EQ(FindIgnoringCase(folder.Path(), "gmaj.mid"), folder.Path() / "GMAJ.MID");
+}
+
+TEST(DataFiles, LookInTheCurrentFolderThenInTheInstalledDataFolder) {
+  TTempFolder tree;
+  const fs::path program = tree.Path() / "usr" / "bin" / "tonmira";
+  const fs::path current = tree.Path() / "home";
+  EXPECT_EQ(DataFolders(current, program), std::vector<fs::path>{current})
+      << "a data folder that is not there is not searched";
+  fs::create_directories(tree.Path() / "usr" / "share" / "tonmira");
+  EXPECT_EQ(DataFolders(current, program),
+            (std::vector<fs::path>{current, tree.Path() / "usr" / "share" / "tonmira"}));
+  EXPECT_EQ(DataFolders(tree.Path() / "usr" / "share" / "tonmira", program),
+            std::vector<fs::path>{tree.Path() / "usr" / "share" / "tonmira"})
+      << "each folder once";
+  EXPECT_EQ(DataFolders(fs::path(), program),
+            std::vector<fs::path>{tree.Path() / "usr" / "share" / "tonmira"})
+      << "with no current folder";
+}
+
+TEST(DataFiles, FolderListsReadAsASentence) {
+  EXPECT_EQ(FolderList({"/a"}), "/a");
+  EXPECT_EQ(FolderList({"/a", "/b"}), "/a or /b");
+  EXPECT_EQ(FolderList({"/a", "/b", "/c"}), "/a, /b or /c");
 }
 
 }  // namespace
