@@ -9,7 +9,7 @@ void TE2eTest::SetUp() {
   for (const char* tool : {"Xvfb", "xdotool"})
     if (!TProcess::Installed(tool))
       GTEST_SKIP() << tool << " is not installed (Debian packages xvfb and xdotool)";
-  server_ = std::make_unique<TXServer>();
+  server_ = std::make_unique<TXServer>(screenWidth_, screenHeight_);
 }
 
 void TE2eTest::TearDown() {

@@ -22,6 +22,9 @@ class TE2eTest : public ::testing::Test {
   void TearDown() override;
 
   TXServer& X() { return *server_; }
+  // The virtual screen's size, for a test to choose before SetUp.
+  int screenWidth_ = TXServer::kScreenWidth;
+  int screenHeight_ = TXServer::kScreenHeight;
   // Starts a program on the virtual display, in its own folder, with the environment
   // changed as `env` says (NAME=value, or NAME alone to remove it).
   TProcess& Launch(const std::string& program, const std::vector<std::string>& args = {},

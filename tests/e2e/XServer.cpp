@@ -26,15 +26,14 @@ std::string RegexQuote(const std::string& text) {
 
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(int width, int height) : width_(width), height_(height) {
   // Xvfb picks a free display itself and writes its number once it accepts connections,
   // so parallel tests never race for a number.
-  server_ =
-      std::make_unique<TProcess>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                          std::to_string(kScreenWidth) + "x" +
-                                                              std::to_string(kScreenHeight) + "x24",
-                                                          "-nolisten", "tcp"},
-                                 TProcessOptions{.QuietStderr = true});
+  server_ = std::make_unique<TProcess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                               std::to_string(width) + "x" + std::to_string(height) + "x24",
+                               "-nolisten", "tcp"},
+      TProcessOptions{.QuietStderr = true});
   const std::optional<std::string> number = server_->ReadLine(20000);
   if (!number || number->empty()) throw std::runtime_error("Xvfb did not start");
   name_ = ":" + *number;
@@ -92,13 +91,13 @@ bool TXServer::WaitForFocus(unsigned long window, int timeoutMs) {
 
 TScreenshot TXServer::Screenshot() {
   const Window root = DefaultRootWindow(display_);
-  XImage* image = XGetImage(display_, root, 0, 0, kScreenWidth, kScreenHeight, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display_, root, 0, 0, width_, height_, AllPlanes, ZPixmap);
   if (!image) throw std::runtime_error("cannot read the screen of " + name_);
-  TScreenshot shot{kScreenWidth, kScreenHeight, {}};
-  shot.Pixels.reserve(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  TScreenshot shot{width_, height_, {}};
+  shot.Pixels.reserve(static_cast<size_t>(width_) * height_);
   // The 24-bit TrueColor visual that Xvfb was started with: 0xRRGGBB in each pixel.
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x)
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
       shot.Pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
   XDestroyImage(image);
   return shot;

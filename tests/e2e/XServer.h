@@ -22,9 +22,9 @@ class TXServer {
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
 
-  // Starts Xvfb on a display number it finds free and connects to it; throws
-  // std::runtime_error when it does not come up.
-  TXServer();
+  // Starts Xvfb with a screen of this size on a display number it finds free and
+  // connects to it; throws std::runtime_error when it does not come up.
+  explicit TXServer(int width = kScreenWidth, int height = kScreenHeight);
   ~TXServer();
   TXServer(const TXServer&) = delete;
   TXServer& operator=(const TXServer&) = delete;
@@ -60,5 +60,6 @@ class TXServer {
 
   std::unique_ptr<TProcess> server_;
   std::string name_;
+  int width_ = 0, height_ = 0;
   _XDisplay* display_ = nullptr;
 };

@@ -10,10 +10,12 @@
 
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Form.h"
+#include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
+#include "platform/host/sdl/X11Resources.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ struct TSdlHost::TState {
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
   std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
   SDL_Cursor* ShownCursor = nullptr;
+  int Scale = 1;                   // screen pixels a framebuffer pixel across and down
+  std::vector<TPixel> ScaledRect;  // a presented rectangle blown up to the scale
 
   bool AudioStarted = false;
   SDL_AudioDeviceID Audio = 0;
@@ -113,7 +117,7 @@ struct TSdlHost::TState {
         if (focus) h.Window = SDL_GetWindowID(focus);
       }
       if (h.Type != THostEventType::Quit && !Find(h.Window)) continue;
-      Pending.push_back(h);
+      Pending.push_back(Scale == 1 ? h : ToFramebufferPixels(h, Scale));
     }
   }
 
@@ -153,6 +157,12 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
   // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   state_->WakeEvent = SDL_RegisterEvents(1);
+  const char* gdkScale = SDL_getenv("GDK_SCALE");
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+  // A Wayland compositor scales the windows of programs like this one itself.
+  if (driver == "x11")
+    state_->Scale = DesktopScale(gdkScale ? gdkScale : "", X11ResourceDatabase(), dpi);
 }
 
 TSdlHost::~TSdlHost() {
@@ -170,10 +180,11 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   // A window that SDL makes fixed in size cannot be maximized either; the frame's
   // functions then say whether dragging its edges resizes it.
   const bool sizes = params.Frame & (hfResizable | hfMaximize);
-  SDL_Window* window = SDL_CreateWindow(params.Title.c_str(), params.Left + kFrameWidth,
-                                        params.Top + kCaptionHeight + kFrameWidth,
-                                        std::max(params.Width, 1), std::max(params.Height, 1),
-                                        SDL_WINDOW_HIDDEN | (sizes ? SDL_WINDOW_RESIZABLE : 0));
+  const int scale = state_->Scale;
+  SDL_Window* window = SDL_CreateWindow(
+      params.Title.c_str(), (params.Left + kFrameWidth) * scale,
+      (params.Top + kCaptionHeight + kFrameWidth) * scale, std::max(params.Width, 1) * scale,
+      std::max(params.Height, 1) * scale, SDL_WINDOW_HIDDEN | (sizes ? SDL_WINDOW_RESIZABLE : 0));
   if (!window)
     throw EHostError("cannot create the window \"" + params.Title + "\": " + SDL_GetError());
   if (!SDL_GetWindowSurface(window)) {
@@ -226,13 +237,14 @@ void TSdlHost::SetWindowTitle(THostWindow window, const std::string& title) {
 TPoint TSdlHost::WindowOrigin(THostWindow window) {
   TPoint p;
   if (SDL_Window* w = state_->Find(window)) SDL_GetWindowPosition(w, &p.X, &p.Y);
-  return p;
+  return {p.X / state_->Scale, p.Y / state_->Scale};
 }
 
 TRect TSdlHost::WorkArea() {
   SDL_Rect r{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &r);
-  return {r.x, r.y, r.x + r.w, r.y + r.h};
+  const int scale = state_->Scale;
+  return {r.x / scale, r.y / scale, (r.x + r.w) / scale, (r.y + r.h) / scale};
 }
 
 void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
@@ -247,18 +259,25 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
   const Uint32 target = surface->format->format;
   const Uint32 source =
       target == SDL_PIXELFORMAT_RGB888 ? target : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  const TRect bounds = framebuffer.Rect().Intersect({0, 0, surface->w, surface->h});
+  const int scale = state_->Scale;
+  const TRect bounds = framebuffer.Rect().Intersect({0, 0, surface->w / scale, surface->h / scale});
   std::vector<SDL_Rect> shown;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   for (const TRect& r : rects) {
     const TRect c = r.Intersect(bounds);
     if (c.IsEmpty()) continue;
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + c.Top * surface->pitch +
-                c.Left * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(c.Width(), c.Height(), source, &framebuffer.At(c.Left, c.Top),
-                      framebuffer.Stride * static_cast<int>(sizeof(TPixel)), target, dst,
-                      surface->pitch);
-    shown.push_back({c.Left, c.Top, c.Width(), c.Height()});
+    const SDL_Rect to{c.Left * scale, c.Top * scale, c.Width() * scale, c.Height() * scale};
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch +
+                to.x * surface->format->BytesPerPixel;
+    const TPixel* from = &framebuffer.At(c.Left, c.Top);
+    int pitch = framebuffer.Stride * static_cast<int>(sizeof(TPixel));
+    if (scale > 1) {
+      ScaleUp(framebuffer, c, scale, state_->ScaledRect);
+      from = state_->ScaledRect.data();
+      pitch = to.w * static_cast<int>(sizeof(TPixel));
+    }
+    SDL_ConvertPixels(to.w, to.h, source, from, pitch, target, dst, surface->pitch);
+    shown.push_back(to);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!shown.empty()) SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));

@@ -1,0 +1,60 @@
+// A high-density screen: the scale that the desktop's settings give, input positions
+// mapped back to framebuffer pixels, and the framebuffer blown up pixel by pixel.
+#include "platform/host/DisplayScale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DesktopScale, FollowsGdkScaleThenXftDpiThenTheDisplay) {
+  const struct {
+    const char* Name;
+    const char* GdkScale;
+    const char* Resources;
+    double Dpi;
+    int Scale;
+  } cases[] = {
+      {"nothing said", "", "", 0, 1},
+      {"GDK_SCALE=2", "2", "", 0, 2},
+      {"GDK_SCALE=1 over a dense Xft.dpi", "1", "Xft.dpi:\t192\n", 0, 1},
+      {"GDK_SCALE not a number", "two", "Xft.dpi:\t192\n", 0, 2},
+      {"GDK_SCALE=0", "0", "", 0, 1},
+      {"GDK_SCALE out of reach", "100", "", 0, 8},
+      {"Xft.dpi 192 among others", "", "Xcursor.size:\t48\nXft.dpi:\t192\nXft.hinting:\t1\n", 0, 2},
+      {"Xft.dpi 144: not dense enough", "", "Xft.dpi:\t144\n", 0, 1},
+      {"Xft.dpi 288", "", "Xft.dpi: 288", 0, 3},
+      {"Xft.dpi 96 over a dense display", "", "Xft.dpi:\t96\n", 192, 1},
+      {"the display at 192 dpi", "", "", 192, 2},
+      {"the display just under", "", "", 191.9, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DesktopScale(c.GdkScale, c.Resources, c.Dpi), c.Scale) << c.Name;
+}
+
+TEST(DesktopScale, InputPositionsAndSizesMapBackToFramebufferPixels) {
+  THostEvent e;
+  e.X = 5;
+  e.Y = -1;
+  e.Width = 1139;
+  e.Height = 834;
+  const THostEvent at2 = ToFramebufferPixels(e, 2);
+  EXPECT_EQ(at2.X, 2);
+  EXPECT_EQ(at2.Y, -1) << "a point above the window stays above it";
+  EXPECT_EQ(at2.Width, 569);
+  EXPECT_EQ(at2.Height, 417);
+  const THostEvent at3 = ToFramebufferPixels(e, 3);
+  EXPECT_EQ(at3.X, 1);
+  EXPECT_EQ(at3.Width, 379);
+}
+
+TEST(DesktopScale, ScaleUpRepeatsEachPixelAcrossAndDown) {
+  std::vector<TPixel> pixels{1, 2, 3, 4, 5, 6};  // 3 x 2
+  const TSurface fb{pixels.data(), 3, 2, 3};
+  std::vector<TPixel> out;
+  ScaleUp(fb, {1, 0, 3, 2}, 2, out);
+  EXPECT_EQ(out, (std::vector<TPixel>{2, 2, 3, 3, 2, 2, 3, 3, 5, 5, 6, 6, 5, 5, 6, 6}));
+  ScaleUp(fb, {0, 1, 1, 2}, 3, out);
+  EXPECT_EQ(out, std::vector<TPixel>(9, 4));
+}
+
+}  // namespace
