@@ -1,5 +1,7 @@
 #include "platform/media/MidiTrack.h"
 
+#include <optional>
+
 #include "platform/media/ByteCursor.h"
 #include "platform/media/MidiFile.h"
 
@@ -70,9 +72,10 @@ class TTrackReader {
   }
 
   TStep ReadEvent() {
-    const uint8_t next = *cursor_.Peek();
-    uint8_t status = next;
-    if (next < 0x80) {
+    const std::optional<uint8_t> next = cursor_.Peek();
+    if (!next) FailCutShort();
+    uint8_t status = *next;
+    if (status < 0x80) {
       // Running status: the data of another event of the kind before.
       if (running_ == 0) Fail("has a value that belongs to no event");
       status = running_;

@@ -168,6 +168,7 @@ TEST(MidiFile, RefusesWhatTheRulesDoNotAllowAndSaysWhy) {
        damaged + "a chunk before track 2 is cut short"},
       {SingleTrack(Event(0, {0x90, kC4})), damaged + "track 1 ends in the middle of an event"},
       {SingleTrack(TBytes{0x81}), damaged + "track 1 ends in the middle of an event"},
+      {SingleTrack(note + TBytes{0x00}), damaged + "track 1 ends in the middle of an event"},
       {SingleTrack(TBytes{0x00, 0xFF}), damaged + "track 1 ends in the middle of an event"},
       {SingleTrack(TBytes{0x00, 0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F, 'a'}),
        damaged + "track 1 ends in the middle of an event"},
