@@ -1,8 +1,10 @@
 #include "platform/forms/Application.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Exceptions.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/Shape.h"
@@ -50,48 +52,57 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() {
   THostEvent e;
-  while (Host().PollEvent(e)) Dispatch(e);
-  Idle();
+  while (Host().PollEvent(e)) Guarded([&] { Dispatch(e); });
+  Guarded([this] { Idle(); });
 }
 
 void TApplication::HandleMessage() {
-  THostEvent e;
-  if (!Host().PollEvent(e)) {
-    // Painting has the lowest priority: it waits until no input is pending.
-    Idle();
-    if (!Host().WaitEvent(e, -1)) return;
+  Guarded([this] {
+    THostEvent e;
+    if (!Host().PollEvent(e)) {
+      // Painting has the lowest priority: it waits until no input is pending.
+      Idle();
+      if (!Host().WaitEvent(e, -1)) return;
+    }
+    Dispatch(e);
+  });
+}
+
+template <class Step>
+void TApplication::Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const EHostStall&) {
+    throw;
+  } catch (const std::exception& error) {
+    HandleException(error);
+  } catch (...) {
+    HandleException(Exception("An error of an unknown kind occurred."));
   }
-  Dispatch(e);
+  DestroyReleasedForms();
 }
 
 void TApplication::Dispatch(const THostEvent& e) {
-  try {
-    if (e.Type == THostEventType::Quit) {
-      Terminate();
-      return;
-    }
-    if (e.Type == THostEventType::PostedTask) {
-      // Every task that waits, not only this event's: a wake that got lost on the way
-      // strands none. One that fails leaves the rest to the next event.
-      while (const std::function<void()> task = Host().TakePostedTask()) task();
-    } else if (TTopWindow* w = TTopWindow::FindByHost(e.Window)) {
-      if (!w->AcceptsInput() && TakesTheKeyboard(e)) {
-        // A window behind a modal one hands the keyboard on to it, as the desktop's own
-        // dialogs do.
-        w->Activated();
-        if (TForm* modal = ModalForm(); modal && modal->Window()) modal->Window()->Activate();
-      } else if (e.Type == THostEventType::CloseWindow) {
-        if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
-      } else {
-        w->Dispatch(e);
-      }
-    }
-  } catch (const std::runtime_error& error) {
-    // The platform's Exception and the library's run-time errors; a logic error (a
-    // test that gives no input) is a fault of the program and goes on up.
-    ShowException(error);
+  if (e.Type == THostEventType::Quit) {
+    Terminate();
+    return;
   }
-  DestroyReleasedForms();
+  if (e.Type == THostEventType::PostedTask) {
+    // Every task that waits, not only this event's: a wake that got lost on the way
+    // strands none. One that fails leaves the rest to the next event.
+    while (const std::function<void()> task = Host().TakePostedTask()) task();
+  } else if (TTopWindow* w = TTopWindow::FindByHost(e.Window)) {
+    if (!w->AcceptsInput() && TakesTheKeyboard(e)) {
+      // A window behind a modal one hands the keyboard on to it, as the desktop's own
+      // dialogs do.
+      w->Activated();
+      if (TForm* modal = ModalForm(); modal && modal->Window()) modal->Window()->Activate();
+    } else if (e.Type == THostEventType::CloseWindow) {
+      if (w->AcceptsInput()) static_cast<TForm&>(w->Root()).Close();
+    } else {
+      w->Dispatch(e);
+    }
+  }
 }
 
 void TApplication::Idle() {
@@ -107,6 +118,29 @@ bool TApplication::HelpCommand(int command, int data) {
 
 void TApplication::ShowException(const std::exception& error) {
   MessageDlg(error.what(), mtError, mbOK, 0);
+}
+
+// A second box for an error raised while one is up could fail the same way again and
+// again, so such an error, like one of the box itself, goes to standard error.
+void TApplication::HandleException(const std::exception& error) {
+  if (showingError_) {
+    std::cerr << error.what() << "\n";
+    return;
+  }
+  showingError_ = true;
+  const auto done = [this] { showingError_ = false; };
+  try {
+    ShowException(error);
+  } catch (const EHostStall&) {
+    done();
+    throw;
+  } catch (const std::exception& boxError) {
+    std::cerr << error.what() << "\n(the error box could not be shown: " << boxError.what()
+              << ")\n";
+  } catch (...) {
+    std::cerr << error.what() << "\n";
+  }
+  done();
 }
 
 void TApplication::BeginModal(TForm* form) {

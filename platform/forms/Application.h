@@ -1,6 +1,7 @@
 // TApplication: creates the main form, runs the message loop until it closes, paints
-// when idle, shows errors raised inside handlers in a message box and carries on, and
-// passes help requests to the help viewer.
+// when idle, shows every error that reaches the loop (from a handler, a paint or other
+// idle work) in a message box and carries on, and passes help requests to the help
+// viewer.
 #pragma once
 
 #include <exception>
@@ -54,6 +55,9 @@ class TApplication : public TComponent {
 
   // Shows an error's text in an error message box.
   void ShowException(const std::exception& error);
+  // What the loop does with an error that reached it: shows it in the error box, or on
+  // standard error when it arose while an error box was up or the box cannot be shown.
+  void HandleException(const std::exception& error);
 
   // Modal windows, innermost last; while any runs only it takes input.
   void BeginModal(TForm* form);
@@ -64,6 +68,9 @@ class TApplication : public TComponent {
   void ReleaseForm(TForm* form);
 
  private:
+  // Runs one step of the loop; an error it raises is handled and the loop carries on.
+  template <class Step>
+  void Guarded(Step&& step);
   void Dispatch(const THostEvent& event);
   void Idle();
   void DestroyReleasedForms();
@@ -71,6 +78,7 @@ class TApplication : public TComponent {
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool showingError_ = false;
   std::string title_;
   std::string helpFile_;
   std::vector<TForm*> modalForms_;

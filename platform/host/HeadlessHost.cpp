@@ -81,11 +81,15 @@ bool THeadlessHost::WaitEvent(THostEvent& event, int timeoutMs) {
     now_ += static_cast<uint32_t>(timeoutMs);
     return false;
   }
-  if (!OnIdle)
-    throw EHeadlessStall("the program waits for input and the test gave none (set OnIdle)");
+  if (!OnIdle) throw EHostStall("the program waits for input and the test gave none (set OnIdle)");
   if (++idleWithoutInput_ > kMaxIdleWithoutInput)
-    throw EHeadlessStall("the program keeps waiting for input that OnIdle never gives");
-  OnIdle();
+    throw EHostStall("the program keeps waiting for input that OnIdle never gives");
+  try {
+    OnIdle();
+  } catch (const std::exception& error) {
+    // The test's own fault: it must fail the test, not be shown in an error box.
+    throw EHostStall(std::string("OnIdle failed: ") + error.what());
+  }
   return PollEvent(event);
 }
 

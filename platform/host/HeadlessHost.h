@@ -1,8 +1,9 @@
 // The headless host: no display, no sound device. Tests fill its event queue, move its
 // virtual clock and read back what was presented, pixel for pixel. When a loop waits for
 // input and the queue is empty it calls OnIdle (where a test reads and dismisses a
-// message box); with no OnIdle, or one that never brings input, it fails loudly. Its
-// sound output plays nothing: a test pulls the rendered frames when it wants them.
+// message box); with no OnIdle, or one that never brings input, it fails loudly
+// (EHostStall). Its sound output plays nothing: a test pulls the rendered frames when it
+// wants them.
 #pragma once
 
 #include <atomic>
@@ -10,15 +11,9 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <stdexcept>
 
 #include "platform/host/Host.h"
 #include "platform/host/PostedTasks.h"
-
-// Raised when the program waits for input that the test will never give.
-class EHeadlessStall : public std::logic_error {
-  using std::logic_error::logic_error;
-};
 
 class THeadlessHost : public THost {
  public:

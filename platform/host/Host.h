@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct TAudioFormat {
 };
 // Called on the audio thread: fill `frames` interleaved stereo float frames.
 using TAudioRender = std::function<void(float* out, int frames)>;
+
+// Raised by a host whose input has ended for good while the program waits for more (the
+// headless host's, when a test gives none). No window could ever answer it, so the
+// message loop lets it pass instead of showing it.
+class EHostStall : public std::logic_error {
+  using std::logic_error::logic_error;
+};
 
 // The nominal size of the caption and frame that the desktop draws around a window:
 // a window's outer position lies this far above and left of its drawable area.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 std::vector<TTopWindow*>& Windows() {
@@ -115,6 +116,22 @@ void TTopWindow::PaintDirty() {
   dirty_.clear();
   for (const TRect& r : rects) PaintRect(r);
   Host().Present(hostWindow_, surface_, rects);
+  if (paintError_) std::rethrow_exception(std::exchange(paintError_, nullptr));
+}
+
+// `control` is null for the non-client area, whose every failure is raised.
+template <class Paint>
+void TTopWindow::PaintGuarded(const TControl* control, Paint&& paint) {
+  const bool failedBefore =
+      std::find(failedPaints_.begin(), failedPaints_.end(), control) != failedPaints_.end();
+  try {
+    paint();
+    if (failedBefore) std::erase(failedPaints_, control);
+  } catch (...) {
+    if (failedBefore) return;
+    if (control) failedPaints_.push_back(control);
+    if (!paintError_) paintError_ = std::current_exception();
+  }
 }
 
 void TTopWindow::PresentAll() {
@@ -125,7 +142,7 @@ void TTopWindow::PaintRect(const TRect& r) {
   const int top = ClientTop();
   if (nonClient_ && r.Top < top) {
     barCanvas_.Bind(surface_, {0, 0}, r.Intersect({0, 0, surface_.Width, top}));
-    nonClient_->Paint(barCanvas_, surface_.Width);
+    PaintGuarded(nullptr, [&] { nonClient_->Paint(barCanvas_, surface_.Width); });
     barCanvas_.Unbind();
   }
   PaintTree(root_, r);
@@ -133,7 +150,7 @@ void TTopWindow::PaintRect(const TRect& r) {
     const TRect overlay = nonClient_->OverlayRect().Intersect(r);
     if (!overlay.IsEmpty()) {
       barCanvas_.Bind(surface_, {0, 0}, overlay);
-      nonClient_->PaintOverlay(barCanvas_);
+      PaintGuarded(nullptr, [&] { nonClient_->PaintOverlay(barCanvas_); });
       barCanvas_.Unbind();
     }
   }
@@ -148,7 +165,7 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
     FillSurface(surface_, area, ColorToPixel(control.Color()));
   if (TCanvas* canvas = control.Canvas()) {
     canvas->Bind(surface_, control.WindowOrigin(), area);
-    control.Paint();
+    PaintGuarded(&control, [&] { control.Paint(); });
     canvas->Unbind();
   }
   for (TControl* g : control.Controls()) {
@@ -156,7 +173,7 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
     const TRect ga = g->VisibleWindowRect().Intersect(area);
     if (ga.IsEmpty()) continue;
     g->Canvas()->Bind(surface_, g->WindowOrigin(), ga);
-    g->Paint();
+    PaintGuarded(g, [g] { g->Paint(); });
     g->Canvas()->Unbind();
   }
   for (TWinControl* w : control.WinControls())
@@ -347,4 +364,5 @@ void TTopWindow::ControlLeaving(TControl* control) {
   if (IsWithin(capture_, control)) capture_ = nullptr;
   if (IsWithin(pressed_, control)) pressed_ = nullptr;
   if (IsWithin(lastPress_.Target, control)) lastPress_ = {};
+  std::erase_if(failedPaints_, [control](const TControl* c) { return IsWithin(c, control); });
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "platform/host/Host.h"
@@ -58,7 +59,9 @@ class TTopWindow {
   void InvalidateWindowRect(const TRect& r);  // window coordinates
   void InvalidateAll() { InvalidateWindowRect(framebufferRect()); }
   bool HasDirtyRegion() const { return !dirty_.empty(); }
-  // Repaints the dirty region back to front and presents exactly those rectangles.
+  // Repaints the dirty region back to front and presents exactly those rectangles. A
+  // control whose paint fails is left as far as it got while the rest paints; the region
+  // counts as painted all the same, and the first error is raised once all is presented.
   void PaintDirty();
   const TSurface& Framebuffer() const { return surface_; }
   // Windows ask for a full present after the host lost their content.
@@ -94,6 +97,8 @@ class TTopWindow {
   TRect framebufferRect() const { return surface_.Rect(); }
   void PaintRect(const TRect& r);
   void PaintTree(TWinControl& control, const TRect& clip);
+  template <class Paint>
+  void PaintGuarded(const TControl* control, Paint&& paint);
   void DispatchMouse(const THostEvent& event);
   void DispatchKey(const THostEvent& event);
   void DispatchWheel(const THostEvent& event);
@@ -105,6 +110,10 @@ class TTopWindow {
   std::vector<TPixel> pixels_;
   TSurface surface_;
   std::vector<TRect> dirty_;
+  std::exception_ptr paintError_;  // the first error of the paint under way
+  // Controls whose last paint failed. When one fails again its error is not raised
+  // again: it was reported already, and the report itself may bring about the repaint.
+  std::vector<const TControl*> failedPaints_;
   TCanvas barCanvas_;
   bool acceptsInput_ = true;
 
