@@ -317,7 +317,10 @@ void TBitCheckBox::DrawGlyph(TCanvas& canvas, TBitmap& glyph, int16_t count, int
   const int16_t gx = alignment_ == taLeftJustify ? Sub16(ClientWidth(), cellWidth) : 0;
   const int16_t gy = Div16(Sub16(ClientHeight(), height), 2);
   const int16_t sx = !Enabled() && count == 2 ? cellWidth : 0;
-  const TColor transparent = glyph.BitsPerPixel() == 1 ? clWhite : glyph.Pixel(0, height - 1);
+  // The key is read at the bitmap's own bottom row: in 16 bits a height past 32767 wraps
+  // negative, and that row would lie outside the bitmap.
+  const TColor transparent =
+      glyph.BitsPerPixel() == 1 ? clWhite : glyph.Pixel(0, glyph.Height() - 1);
   canvas.BrushCopy({gx, gy, Add16(gx, cellWidth), Add16(gy, height)}, glyph,
                    {sx, 0, Add16(sx, cellWidth), height}, transparent);
 }

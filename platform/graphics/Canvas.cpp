@@ -176,15 +176,18 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TColor transparent) {
   const TPixel key = ColorToPixel(transparent);
-  const TRect within = src.Intersect({0, 0, bitmap.Width(), bitmap.Height()});
+  // Only the offsets that fall inside the rectangles, the bitmap and the clipping
+  // rectangle are visited, so a huge bitmap or rectangle costs no more than what shows.
+  const TRect offsets =
+      TRect{0, 0, std::min(dest.Width(), src.Width()), std::min(dest.Height(), src.Height())}
+          .Intersect(TRect{0, 0, bitmap.Width(), bitmap.Height()}.Offset(-src.Left, -src.Top))
+          .Intersect(ClipRect().Offset(-dest.Left, -dest.Top));
   const auto& pixels = bitmap.Pixels();
-  for (int y = 0; y < dest.Height(); ++y) {
+  for (int y = offsets.Top; y < offsets.Bottom; ++y) {
     const int sy = src.Top + y;
-    if (sy < within.Top || sy >= within.Bottom) continue;
-    for (int x = 0; x < dest.Width(); ++x) {
+    for (int x = offsets.Left; x < offsets.Right; ++x) {
       const int sx = src.Left + x;
-      if (sx < within.Left || sx >= within.Right) continue;
-      const TPixel p = pixels[sy * bitmap.Width() + sx];
+      const TPixel p = pixels[static_cast<size_t>(sy) * bitmap.Width() + sx];
       if (p == key) {
         FillSpan(dest.Top + y, dest.Left + x, dest.Left + x + 1, false);
       } else if (TPixel* d = PixelPtr(dest.Left + x, dest.Top + y)) {

@@ -271,4 +271,31 @@ TEST_F(BitCheckBoxPaint, MonochromeGlyphShowsItsWhiteInTheControlsColour) {
   ExpectGlyphAt(0, 1, *mono, 0, 19, clWhite);
 }
 
+// Sizes past 16 bits wrap in the control's arithmetic: a height of 40000 is -25536 and
+// 65536 is 0, so the glyph's rectangle is empty and nothing of it shows; 32767 is the
+// tallest that still shows, centred at (17 - 32767) div 2 = -16375. None may read outside
+// the bitmap or raise an error.
+TEST_F(BitCheckBoxPaint, GlyphsOfAnySizePaintWithoutError) {
+  const struct {
+    int Width, Height;
+    int Top;  // where the glyph shows, or 1 for not at all
+  } cases[] = {{1, 40000, 1}, {1, 65536, 1}, {40000, 1, 1}, {1, 32767, -16375}};
+  Ui().AnswerDialogs();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    const auto glyph = MakeBitmap(c.Width, c.Height, [&](int x, int y) {
+      return x == 0 && y == c.Height - 1 ? clWhite : RGB(static_cast<uint8_t>(y), 0, 100);
+    });
+    box->SetUncheckedGlyph(glyph.get());
+    Ui().Process();
+    EXPECT_TRUE(Ui().Dialogs().empty()) << Ui().Dialogs().front().Text;
+    if (c.Top == 1) {
+      for (int y = 0; y < box->Height(); ++y)
+        EXPECT_EQ(At(0, y), ColorToRGB(box->Color())) << "row " << y;
+    } else {
+      ExpectGlyphAt(0, c.Top, *glyph, 0, 1, clWhite);
+    }
+  }
+}
+
 }  // namespace
