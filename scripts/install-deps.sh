@@ -7,8 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
+  libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth pulseaudio
   # The fuzz targets: clang, and its runtimes for -fsanitize=fuzzer, which clang only
   # recommends.
   clang libclang-rt-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the headless suites, the
 # end-to-end tests on a virtual X server, the same suites again built with the address
-# and undefined-behaviour sanitizers, and each fuzz target for 20 seconds.
+# and undefined-behaviour sanitizers, each fuzz target for 20 seconds, and the media
+# suites under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,3 +18,9 @@ scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L headless
 
 scripts/fuzz.sh 20
+
+# The thread sanitizer watches what the window thread and the audio thread share; only
+# the media suites' program is built for it.
+cmake -S . -B build-tsan -G Ninja -DTONMIRA_TSAN=ON -DTONMIRA_BENCHMARKS=OFF >/dev/null
+ninja -C build-tsan tonmira_media_tests
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L media

@@ -1,0 +1,48 @@
+// TSequencer: plays a MIDI song through the process's synthesizer and the host's sound
+// output, one per media player. Its calls come from the window thread and return at
+// once (but Open, which waits for the synthesizer); the song's events are played on
+// the audio thread at their exact sample times. Only one sequencer of the process has a
+// song open at a time, as there is one synthesizer.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/media/MidiSong.h"
+
+class TSequencer {
+ public:
+  TSequencer();
+  ~TSequencer();  // closes
+  TSequencer(const TSequencer&) = delete;
+  TSequencer& operator=(const TSequencer&) = delete;
+
+  // Closes what is open, waits for the synthesizer to be loaded and opens the host's
+  // sound output when it is not open. Throws EMediaError with a reason a user can act
+  // on (no sound font, no sound output, another player has the sequencer) and is then
+  // closed.
+  void Open(TMidiSong song);
+  // Plays the open song from its start (again, when it plays already); throws
+  // EMediaError when none is open.
+  void Play();
+  // Ends the sound at once, without a click; the song stays open.
+  void Stop();
+  // Stops and closes the song; does nothing when none is open.
+  void Close();
+  bool IsOpen() const { return open_; }
+  // From Play until the song has ended, or until Stop or Close.
+  bool Playing() const { return playing_; }
+
+  // Called on the window thread when the song has ended and every note is released.
+  std::function<void()> OnFinished;
+
+ private:
+  void Finished(uint64_t play);
+
+  // Points to this sequencer until it is destroyed, for the end-of-song notices on
+  // their way to the window thread.
+  std::shared_ptr<TSequencer*> self_;
+  bool open_ = false;
+  bool playing_ = false;
+  uint64_t plays_ = 0;
+};

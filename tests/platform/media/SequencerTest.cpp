@@ -1,0 +1,227 @@
+// The sequencer on the headless host: a song's notes sound in order and at their sample
+// times, its end releases every note and tells the window thread, and a stop, close or
+// new song ends the sound at once without a click or a note left hanging.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/media/MediaError.h"
+#include "platform/media/Sequencer.h"
+#include "platform/media/Synthesizer.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PitchEstimate.h"
+#include "tests/platform/media/SongBuilder.h"
+
+namespace {
+
+const std::vector<int> kGMajor = {67, 69, 71, 72, 74, 76, 78, 79};
+const std::vector<int> kBMinor = {71, 73, 74, 76, 78, 79, 81, 83};
+
+class SequencerTest : public PlatformTest {
+ protected:
+  std::vector<float> Render(double seconds) {
+    return host().PullAudio(static_cast<int>(seconds * rate_));
+  }
+  // The first frame that is not silent, or the length when all is.
+  static size_t FirstSound(const std::vector<float>& s) {
+    size_t frame = 0;
+    while (frame < s.size() / 2 && s[2 * frame] == 0.0f && s[2 * frame + 1] == 0.0f) ++frame;
+    return frame;
+  }
+  static float Peak(const std::vector<float>& s) {
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    return peak;
+  }
+  // The largest change from one frame to the next within frames [from, to) of `s`.
+  static float LargestStep(const std::vector<float>& s, size_t from, size_t to) {
+    float step = 0;
+    for (size_t f = std::max<size_t>(from, 1); f < std::min(to, s.size() / 2); ++f)
+      for (int c = 0; c < 2; ++c) step = std::max(step, std::fabs(s[2 * f + c] - s[2 * f - 2 + c]));
+    return step;
+  }
+
+  int rate_ = 44100;
+};
+
+TEST_F(SequencerTest, ScaleSoundsItsNotesInOrderAndDoesNotClip) {
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes(kGMajor));
+  sequencer.Play();
+  EXPECT_TRUE(sequencer.Playing());
+  const std::vector<float> sound = Render(5.5);
+  EXPECT_EQ(EstimateNotes(sound, rate_), kGMajor);
+  // Loud enough to hear at an ordinary volume, with room to spare below full scale even
+  // at full velocity.
+  EXPECT_GT(Peak(sound), 0.05f);
+  sequencer.Open(PianoNotes(kGMajor, 500000, 127));
+  sequencer.Play();
+  EXPECT_LT(Peak(Render(5.5)), 0.5f);
+}
+
+TEST_F(SequencerTest, NoteSoundsFromItsSampleFrameAtTheOutputsRate) {
+  // FluidSynth computes 64 frames at a time: a note sounds from the first such step at
+  // or after its frame.
+  for (const int rate : {44100, 48000}) {
+    SCOPED_TRACE(rate);
+    host().SetAudioFormat({rate, 256});
+    host().CloseAudio();
+    rate_ = rate;
+    TSequencer sequencer;
+    sequencer.Open(PianoNotes({60}, 500000, 80, 500000));
+    sequencer.Play();
+    const std::vector<float> sound = Render(1.0);
+    const size_t first = FirstSound(sound);
+    EXPECT_GE(first, static_cast<size_t>(rate / 2));
+    EXPECT_LE(first, static_cast<size_t>(rate / 2 + 64));
+    EXPECT_EQ(EstimateNotes(sound, rate), std::vector<int>{60});
+  }
+}
+
+TEST_F(SequencerTest, EndReleasesEveryNoteAndTellsTheWindowThread) {
+  // A note that is never let go, held by the pedal as well.
+  TMidiSong song;
+  song.Events = {{0, 0xB0, 64, 127}, {100000, 0x90, 64, 100}, {200000, 0x91, 67, 100}};
+  song.DurationUs = 1000000;
+  TSequencer sequencer;
+  int finished = 0;
+  sequencer.OnFinished = [&] {
+    ++finished;
+    EXPECT_FALSE(sequencer.Playing());
+  };
+  sequencer.Open(song);
+  sequencer.Play();
+  Render(0.9);
+  Application->ProcessMessages();
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(sequencer.Playing());
+  const std::vector<float> end = Render(0.2);
+  EXPECT_GT(Peak(end), 0.01f) << "the notes were held to the end";
+  EXPECT_EQ(finished, 0) << "the notice runs on the window thread, not while rendering";
+  Application->ProcessMessages();
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(sequencer.Playing());
+  Render(3.0);
+  EXPECT_EQ(Peak(Render(0.5)), 0.0f) << "a note still sounds after the end";
+  Application->ProcessMessages();
+  EXPECT_EQ(finished, 1);
+}
+
+// Ways to end a sounding scale, and what sounds after.
+struct TEnding {
+  const char* Name;
+  void (*End)(TSequencer&);
+  std::vector<int> Then;  // the notes heard afterwards
+};
+
+const TEnding kEndings[] = {
+    {"stop", [](TSequencer& s) { s.Stop(); }, {}},
+    {"close", [](TSequencer& s) { s.Close(); }, {}},
+    {"open another",
+     [](TSequencer& s) {
+       s.Open(PianoNotes(kBMinor));
+       s.Play();
+     },
+     kBMinor},
+    {"play again", [](TSequencer& s) { s.Play(); }, kGMajor},
+};
+
+TEST_F(SequencerTest, EndingASoundingScaleCutsItWithoutAClickOrAHangingNote) {
+  for (const TEnding& ending : kEndings) {
+    SCOPED_TRACE(ending.Name);
+    TSequencer sequencer;
+    int finished = 0;
+    sequencer.OnFinished = [&] { ++finished; };
+    sequencer.Open(PianoNotes(kGMajor));
+    sequencer.Play();
+    // In the middle of the second note, at its loudest stretch but one.
+    std::vector<float> sound = Render(0.6);
+    const size_t cut = sound.size() / 2;
+    ending.End(sequencer);
+    const std::vector<float> after = Render(5.5);
+    sound.insert(sound.end(), after.begin(), after.end());
+
+    const float steady = LargestStep(sound, cut - rate_ / 50, cut);
+    const size_t fade = rate_ / 200;
+    EXPECT_LE(LargestStep(sound, cut, cut + 2 * fade), steady) << "a click at the cut";
+    if (ending.Then.empty()) {
+      EXPECT_EQ(Peak({sound.begin() + 2 * (cut + 2 * fade), sound.end()}), 0.0f)
+          << "sound after the fade";
+      EXPECT_FALSE(sequencer.Playing());
+    } else {
+      EXPECT_EQ(EstimateNotes(after, rate_), ending.Then);
+      EXPECT_LE(FirstSound({after.begin() + 2 * fade, after.end()}), 64u)
+          << "the new song waits only for the fade";
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(finished, ending.Then.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(SequencerTest, ClosingTwiceAndStoppingWhenClosedDoNothing) {
+  TSequencer sequencer;
+  sequencer.Close();
+  sequencer.Stop();
+  EXPECT_FALSE(sequencer.IsOpen());
+  EXPECT_THROW(sequencer.Play(), EMediaError);
+  sequencer.Open(PianoNotes(kGMajor));
+  sequencer.Close();
+  sequencer.Close();
+  EXPECT_FALSE(sequencer.IsOpen());
+  EXPECT_EQ(Peak(Render(0.5)), 0.0f);
+}
+
+TEST_F(SequencerTest, OpenWithoutSoundOutputGivesTheHostsReason) {
+  host().FailAudioOpen("no sound card in this machine");
+  TSequencer sequencer;
+  try {
+    sequencer.Open(PianoNotes(kGMajor));
+    FAIL() << "opened without a sound output";
+  } catch (const EMediaError& e) {
+    EXPECT_NE(e.Message().find("no sound card in this machine"), std::string::npos) << e.Message();
+  }
+  EXPECT_FALSE(sequencer.IsOpen());
+  host().FailAudioOpen("");
+  sequencer.Open(PianoNotes(kGMajor));
+  sequencer.Play();
+  EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kGMajor);
+}
+
+TEST_F(SequencerTest, LostOutputStopsTheSoundAndTheNextOpenFindsOneAgain) {
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes(kGMajor));
+  sequencer.Play();
+  EXPECT_GT(Peak(Render(0.3)), 0.01f);
+  host().LoseAudio();
+  EXPECT_EQ(Peak(Render(1.0)), 0.0f);
+  sequencer.Open(PianoNotes(kBMinor));
+  sequencer.Play();
+  EXPECT_TRUE(host().AudioOpen());
+  EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kBMinor);
+}
+
+TEST_F(SequencerTest, OnlyOnePlayerHasTheSequencerAtATime) {
+  TSequencer first, second;
+  first.Open(PianoNotes(kGMajor));
+  EXPECT_THROW(second.Open(PianoNotes(kBMinor)), EMediaError);
+  EXPECT_FALSE(second.IsOpen());
+  first.Close();
+  second.Open(PianoNotes(kBMinor));
+  EXPECT_TRUE(second.IsOpen());
+}
+
+TEST_F(SequencerTest, DestroyedSequencerGetsNoNotice) {
+  auto sequencer = std::make_unique<TSequencer>();
+  bool finished = false;
+  sequencer->OnFinished = [&] { finished = true; };
+  sequencer->Open(PianoNotes({60}, 100000));
+  sequencer->Play();
+  Render(0.1);
+  sequencer.reset();
+  Render(1.0);
+  Application->ProcessMessages();
+  EXPECT_FALSE(finished);
+}
+
+}  // namespace

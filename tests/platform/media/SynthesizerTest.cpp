@@ -1,0 +1,82 @@
+// The process's synthesizer: which sound font it loads, that it keeps it, and what a
+// user is told when the font cannot be used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/media/MediaError.h"
+#include "platform/media/Sequencer.h"
+#include "platform/media/Synthesizer.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PitchEstimate.h"
+#include "tests/platform/help/TempFolder.h"
+#include "tests/platform/media/SongBuilder.h"
+
+namespace {
+
+constexpr const char* kDefaultFont = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr const char* kTimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+class SynthesizerTest : public PlatformTest {
+ protected:
+  void TearDown() override {
+    SetSoundFontPath("");
+    PlatformTest::TearDown();
+  }
+};
+
+TEST_F(SynthesizerTest, LoadsTheSystemsFontOnceAndKeepsIt) {
+  if (!std::filesystem::exists(kDefaultFont)) GTEST_SKIP() << "no " << kDefaultFont;
+  StartSynthesizerLoading();
+  const auto loaded = LoadedSynthesizer(44100);
+  EXPECT_EQ(loaded->SoundFont(), kDefaultFont);
+  EXPECT_EQ(LoadedSynthesizer(44100), loaded);
+  StartSynthesizerLoading();
+  EXPECT_EQ(LoadedSynthesizer(44100), loaded);
+}
+
+TEST_F(SynthesizerTest, GivenFontPlaysTheScale) {
+  if (!std::filesystem::exists(kTimGM6mb)) GTEST_SKIP() << "no " << kTimGM6mb;
+  SetSoundFontPath(kTimGM6mb);
+  StartSynthesizerLoading();
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({55, 62, 67, 71, 74, 79, 84}));
+  sequencer.Play();
+  EXPECT_EQ(LoadedSynthesizer(44100)->SoundFont(), kTimGM6mb);
+  EXPECT_EQ(EstimateNotes(host().PullAudio(44100 * 5), 44100),
+            (std::vector<int>{55, 62, 67, 71, 74, 79, 84}));
+}
+
+TEST_F(SynthesizerTest, UnusableGivenFontIsNamedWithWhy) {
+  TTempFolder folder;
+  const std::string dir = folder.Path().string();
+  const std::string text = folder.Write("notes.sf2", "not a sound font");
+  const struct {
+    std::string Path;
+    const char* Why;
+  } cases[] = {
+      {dir + "/missing.sf2", "there is no such file"},
+      {dir, "it is not a file"},
+      {text, "it is not a SoundFont file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    SetSoundFontPath(c.Path);
+    TSequencer sequencer;
+    try {
+      sequencer.Open(PianoNotes({60}));
+      FAIL() << "opened with an unusable sound font";
+    } catch (const EMediaError& e) {
+      EXPECT_NE(e.Message().find("The sound font " + c.Path + " cannot be used"), std::string::npos)
+          << e.Message();
+      EXPECT_NE(e.Message().find(c.Why), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(sequencer.IsOpen());
+  }
+  SetSoundFontPath("");
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({60}));
+  EXPECT_TRUE(sequencer.IsOpen());
+}
+
+}  // namespace
