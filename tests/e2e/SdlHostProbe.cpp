@@ -1,9 +1,14 @@
 // A window on the SDL host, for the end-to-end tests and for trying the host by hand:
 // it shows a pattern, writes each event it receives to standard output, one a line, and
 // fills itself with the next colour on each mouse press. It ends when its window is
-// closed or after the seconds given on the command line.
+// closed or after the seconds given on the command line. With "sound" it also plays a
+// quiet 440 Hz tone through the host's sound output, says "Audio <rate> <frames>" (or
+// "AudioError <why>"), and says "Sounding" every tenth of a second of sound rendered,
+// sent from the audio thread through the window thread's queue.
 //
-//   sdl_host_probe [seconds]
+//   sdl_host_probe [seconds] [sound]
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,8 +78,41 @@ void Paint(std::vector<TPixel>& pixels, TPixel fill) {
       pixels[y * kProbeWidth + x] = x < kProbeMarker && y < kProbeMarker ? kProbeMarkerColor : fill;
 }
 
-int Run(int seconds) {
+// The tone, and the notices of its progress.
+class TTone {
+ public:
+  explicit TTone(THost& host) : host_(host) {}
+  ~TTone() { host_.CloseAudio(); }
+  TTone(const TTone&) = delete;
+  TTone& operator=(const TTone&) = delete;
+  void Start() {
+    try {
+      const TAudioFormat format =
+          host_.OpenAudio([this](float* out, int frames) { Render(out, frames); });
+      rate_ = format.SampleRate;
+      Say("Audio " + std::to_string(format.SampleRate) + " " + std::to_string(format.BufferFrames));
+    } catch (const EHostError& e) {
+      Say(std::string("AudioError ") + e.what());
+    }
+  }
+
+ private:
+  void Render(float* out, int frames) {
+    for (int i = 0; i < frames; ++i, ++frame_)
+      out[2 * i] = out[2 * i + 1] =
+          0.25f * static_cast<float>(std::sin(2 * M_PI * 440.0 * frame_ / rate_.load()));
+    if (frame_ / (rate_ / 10) != (frame_ - frames) / (rate_ / 10))
+      host_.PostToWindowThread([] { Say("Sounding"); });
+  }
+
+  THost& host_;
+  std::atomic<int> rate_ = 44100;
+  uint64_t frame_ = 0;  // audio thread only
+};
+
+int Run(int seconds, bool sound) {
   TSdlHost host;
+  TTone tone(host);
   std::vector<TPixel> icon(16 * 16, kProbeMarkerColor);
   THostWindowParams params;
   params.Title = kProbeTitle;
@@ -95,6 +133,7 @@ int Run(int seconds) {
   const TPoint origin = host.WindowOrigin(window);
   Say("Origin " + std::to_string(origin.X) + " " + std::to_string(origin.Y));
   Say("Ready");
+  if (sound) tone.Start();
 
   const uint32_t end = host.Ticks() + static_cast<uint32_t>(seconds) * 1000;
   THostEvent e;
@@ -102,6 +141,10 @@ int Run(int seconds) {
     const int left = seconds > 0 ? static_cast<int>(end - host.Ticks()) : -1;
     if (seconds > 0 && left <= 0) break;
     if (!host.WaitEvent(e, left)) continue;
+    if (e.Type == THostEventType::PostedTask) {
+      while (const auto task = host.TakePostedTask()) task();
+      continue;
+    }
     Say(EventText(e));
     if (e.Type == THostEventType::CloseWindow || e.Type == THostEventType::Quit) return 0;
     if (e.Type == THostEventType::MouseDown) {
@@ -119,7 +162,7 @@ int Run(int seconds) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(argc > 1 ? std::atoi(argv[1]) : 0);
+    return Run(argc > 1 ? std::atoi(argv[1]) : 0, argc > 2 && std::string(argv[2]) == "sound");
   } catch (const Exception& e) {
     std::fprintf(stderr, "sdl_host_probe: %s\n", e.what());
     return 1;

@@ -1,0 +1,29 @@
+// TSoundServer: a private PulseAudio server for one test, with a null sink and its own
+// runtime folder, so that a program under test plays to it without touching any other
+// sound server on the machine.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Process.h"
+#include "tests/platform/help/TempFolder.h"
+
+class TSoundServer {
+ public:
+  // Starts the server and waits for its socket; throws std::runtime_error when it does
+  // not come up.
+  TSoundServer();
+  // The environment settings that point a program at this server.
+  std::vector<std::string> ClientEnv() const;
+  // Ends the server at once, as a crash or an unplugged device would end the sound.
+  void Kill();
+
+  static bool Installed() { return TProcess::Installed("pulseaudio"); }
+
+ private:
+  TTempFolder folder_;
+  std::string socket_;
+  std::unique_ptr<TProcess> server_;
+};
