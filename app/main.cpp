@@ -6,13 +6,15 @@
 #include "app/main_window.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
+#include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
 
 int main() {
   std::optional<TSdlHost> host;
   try {
+    TFontEngine::Instance().CheckFonts();
     host.emplace();
-  } catch (const EHostError& error) {
+  } catch (const Exception& error) {
     std::cerr << "tonmira: " << error.what() << "\n";
     return 1;
   }

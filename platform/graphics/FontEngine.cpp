@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include <strings.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,7 +16,9 @@
 // font folders and their caches: it starts in a fraction of a millisecond and serves the
 // classic names, which ask for their faces by exact family. The system's own, with its
 // aliases and substitutions, takes several milliseconds to read, so it is loaded only
-// when a font is asked for by some other name.
+// when a font is asked for by some other name. A user who points fontconfig at a
+// configuration of their own (FONTCONFIG_FILE or FONTCONFIG_PATH) gets that one for every
+// name, as in every other program that uses fontconfig.
 struct TFontEngine::TLibraries {
   FT_Library FreeType = nullptr;
   FcConfig* Quick = nullptr;
@@ -35,6 +38,10 @@ struct TFontEngine::TLibraries {
         "<dir prefix=\"xdg\">fonts</dir><dir>~/.fonts</dir>"
         "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
         "</fontconfig>";
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) {
+      if (!SystemConfig()) Error = "fontconfig could not load the configuration it was given";
+      return;
+    }
     Quick = FcConfigCreate();
     if (Quick && (!FcConfigParseAndLoadFromMemory(
                       Quick, reinterpret_cast<const FcChar8*>(kQuickConfig), FcFalse) ||
@@ -147,6 +154,16 @@ TFontFace& TFontEngine::Face(const std::string& name, int height, TFontStyles st
   lastKey_ = &it->first;
   lastFace_ = it->second.get();
   return *lastFace_;
+}
+
+void TFontEngine::CheckFonts() {
+  try {
+    Face(TFont());
+  } catch (const Exception&) {
+    throw Exception(
+        "no font can be found: the windows draw their text in Liberation Sans and Liberation "
+        "Serif, which the fonts-liberation2 package installs");
+  }
 }
 
 std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {

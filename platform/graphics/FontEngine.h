@@ -24,6 +24,11 @@ class TFontEngine {
   TFontFace& Face(const TFont& font) { return Face(font.Name(), font.Height(), font.Style()); }
   TFontFace& Face(const std::string& name, int height, TFontStyles style);
 
+  // Throws Exception when not even the windows' own font has a face, naming the fonts the
+  // platform draws with and the package that gives them. A program checks this before it
+  // opens a window: without a font not even an error box can say what is wrong.
+  void CheckFonts();
+
   ~TFontEngine();
   TFontEngine(const TFontEngine&) = delete;
   TFontEngine& operator=(const TFontEngine&) = delete;

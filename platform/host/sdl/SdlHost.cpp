@@ -19,8 +19,23 @@
 
 namespace {
 
-std::string NoDisplay(const std::string& why) {
-  return "cannot open a display: " + why + " (is DISPLAY or WAYLAND_DISPLAY set?)";
+// Why no display came up, from the displays the environment names: one that is named but
+// cannot be reached is another trouble than none being named. SDL's own reason follows
+// when it has one.
+std::string NoDisplay(const std::string& sdlReason) {
+  std::vector<std::string> named;
+  if (const char* x = SDL_getenv("DISPLAY"); x && *x)
+    named.push_back("the X display \"" + std::string(x) + "\" (DISPLAY)");
+  if (const char* wayland = SDL_getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+    named.push_back("the Wayland display \"" + std::string(wayland) + "\" (WAYLAND_DISPLAY)");
+  std::string why;
+  if (named.empty())
+    why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  else if (named.size() == 1)
+    why = named[0] + " cannot be reached";
+  else
+    why = "neither " + named[0] + " nor " + named[1] + " can be reached";
+  return "cannot open a display: " + why + (sdlReason.empty() ? "" : " (" + sdlReason + ")");
 }
 
 SDL_SystemCursor SystemCursorOf(TCursor cursor) {
@@ -151,7 +166,7 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver != "x11" && driver != "wayland") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw EHostError(NoDisplay("only the \"" + driver + "\" video driver came up"));
+    throw EHostError(NoDisplay(""));
   }
   // X11 shows a window surface directly; without this SDL first builds an OpenGL context
   // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.

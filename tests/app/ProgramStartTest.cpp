@@ -1,0 +1,71 @@
+// What the program says before any window opens when it cannot open one: with no font at
+// all, which fonts it needs and which package gives them; with a display named that is
+// not there, that display; with none named, that none is. Each on standard error, and the
+// program ends with status 1.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct TRun {
+  std::string Message;  // the program's own line on standard error
+  int Status = -1;      // the exit status; -1 when it did not exit by itself (an abort)
+};
+
+// Runs the program with the environment changed by `env` (as env(1) takes it).
+TRun RunProgram(const std::string& env) {
+  FILE* pipe = popen(("env " + env + " '" TONMIRA_PROGRAM "' 2>&1").c_str(), "r");
+  if (!pipe) return {};
+  std::string output;
+  char buffer[256];
+  while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  TRun run;
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Libraries may say things of their own (Wayland's about XDG_RUNTIME_DIR).
+  const size_t at = output.find("tonmira: ");
+  if (at != std::string::npos) run.Message = output.substr(at, output.find('\n', at) - at);
+  return run;
+}
+
+class ProgramStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    // A fontconfig configuration that knows no font folder finds no font.
+    std::ofstream(noFonts_) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  }
+  void TearDown() override { std::filesystem::remove(noFonts_); }
+
+  const std::filesystem::path noFonts_ =
+      std::filesystem::temp_directory_path() / ("tonmira-no-fonts-" + std::to_string(getpid()));
+};
+
+TEST_F(ProgramStart, SaysWhyItCannotOpenAWindowAndEndsWithOne) {
+  const struct {
+    std::string Env;
+    std::string Message;
+  } cases[] = {
+      // Without a display as well: the fonts are checked first.
+      {"-u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE='" + noFonts_.string() + "'",
+       "tonmira: no font can be found: the windows draw their text in Liberation Sans and "
+       "Liberation Serif, which the fonts-liberation2 package installs"},
+      {"-u WAYLAND_DISPLAY DISPLAY=:65000",
+       "tonmira: cannot open a display: the X display \":65000\" (DISPLAY) cannot be reached"},
+      {"-u DISPLAY -u WAYLAND_DISPLAY",
+       "tonmira: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Env);
+    const TRun run = RunProgram(c.Env);
+    EXPECT_EQ(run.Message, c.Message);
+    EXPECT_EQ(run.Status, 1);
+  }
+}
+
+}  // namespace
