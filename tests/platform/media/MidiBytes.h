@@ -22,7 +22,8 @@ inline TBytes Text(std::string_view text) {
   return TBytes(text.begin(), text.end());
 }
 
-inline TBytes BigEndian(uint32_t value, int bytes) {
+// `value` in its `bytes` lowest bytes, up to eight, the highest first.
+inline TBytes BigEndian(uint64_t value, int bytes) {
   TBytes out;
   for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
   return out;
