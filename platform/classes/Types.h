@@ -36,6 +36,9 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A framebuffer pixel: 0xAARRGGBB with alpha 0xFF.
+using TPixel = uint32_t;
+
 inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }

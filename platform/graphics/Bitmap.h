@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/classes/Persistent.h"
+#include "platform/classes/Surface.h"
 #include "platform/graphics/Color.h"
-#include "platform/graphics/Surface.h"
 
 class TCanvas;
 

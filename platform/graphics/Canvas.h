@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/classes/Persistent.h"
+#include "platform/classes/Surface.h"
 #include "platform/classes/Types.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PenBrush.h"
-#include "platform/graphics/Surface.h"
 
 class TBitmap;
 

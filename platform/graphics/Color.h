@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/classes/Object.h"
+#include "platform/classes/Types.h"
 
 using TColor = int32_t;
 
@@ -50,9 +51,6 @@ constexpr TColor clBlue = RGB(0, 0, 255);
 constexpr TColor clFuchsia = RGB(255, 0, 255);
 constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clWhite = RGB(255, 255, 255);
-
-// A framebuffer pixel: 0xAARRGGBB with alpha 0xFF.
-using TPixel = uint32_t;
 
 // The RGB value of a colour, system colours resolved through the colour scheme.
 TColor ColorToRGB(TColor color);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/Surface.h"
 #include "platform/classes/Types.h"
-#include "platform/graphics/Surface.h"
 
 using THostWindow = uint32_t;  // 0 is no window
 

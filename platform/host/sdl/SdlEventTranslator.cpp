@@ -1,6 +1,6 @@
 #include "platform/host/sdl/SdlEventTranslator.h"
 
-#include "platform/windows/WinControl.h"
+#include "platform/classes/KeyCodes.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <map>
 
 #include "platform/classes/Exceptions.h"
-#include "platform/forms/Form.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/SdlEventTranslator.h"

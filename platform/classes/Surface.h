@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/classes/Types.h"
-#include "platform/graphics/Color.h"
 
 struct TSurface {
   TPixel* Pixels = nullptr;
