@@ -12,7 +12,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bmp.h"
-#include "platform/help/HelpViewer.h"
 #include "platform/resources/Resources.h"
 
 TApplication* Application = nullptr;
@@ -111,9 +110,20 @@ void TApplication::Idle() {
   for (TTopWindow* w : windows) w->PaintDirty();
 }
 
+namespace {
+TApplication::THelpViewerHook& InstalledHelpViewer() {
+  static TApplication::THelpViewerHook viewer;
+  return viewer;
+}
+}  // namespace
+
+void TApplication::SetHelpViewer(THelpViewerHook viewer) {
+  InstalledHelpViewer() = std::move(viewer);
+}
+
 bool TApplication::HelpCommand(int command, int data) {
-  if (helpFile_.empty()) return false;
-  return ShowHelp(helpFile_, command, data);
+  if (helpFile_.empty() || !InstalledHelpViewer()) return false;
+  return InstalledHelpViewer()(helpFile_, command, data);
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class TApplication : public TComponent {
   void SetHelpFile(const std::string& f) { helpFile_ = f; }
   // Asks the help viewer to show the help file; HELP_CONTENTS shows its contents page.
   bool HelpCommand(int command, int data);
+  // Where HelpCommand sends its requests. The help viewer, which stands above the forms,
+  // installs itself here when the program starts.
+  using THelpViewerHook = std::function<bool(const std::string& fileName, int command, int data)>;
+  static void SetHelpViewer(THelpViewerHook viewer);
 
   // The program's icon (the "MAINICON" icon resource), square, for the windows it opens.
   const std::vector<TPixel>& IconPixels() const { return iconPixels_; }

@@ -151,3 +151,11 @@ bool ShowHelp(const std::string& fileName, int command, int) {
   viewer->Show();
   return true;
 }
+
+// The application reaches the viewer through its hook, as the forms stand below help.
+namespace {
+struct THelpViewerInstaller {
+  THelpViewerInstaller() { TApplication::SetHelpViewer(&ShowHelp); }
+};
+const THelpViewerInstaller kHelpViewerInstalled;
+}  // namespace
