@@ -10,7 +10,7 @@ add_executable(
   ${_tonmira_tools}/pack_resources.cpp ${_tonmira_tools}/ResourceManifest.cpp
   ${_tonmira_tools}/ResourceSource.cpp ${_tonmira_tools}/SourceLines.cpp
   ${_tonmira_tools}/TextPicture.cpp)
-target_link_libraries(pack_resources PRIVATE platform)
+target_link_libraries(pack_resources PRIVATE graphics)
 
 # The files a manifest names, for the generated source's dependencies. Malformed lines
 # are left to the tool, which reports them with their line number.
@@ -62,7 +62,7 @@ function(tonmira_add_resources target manifest)
     file(CONFIGURE OUTPUT ${generated} CONTENT "// ${manifest} does not exist: no resources.\n")
   endif()
   add_library(${target} OBJECT ${generated})
-  target_link_libraries(${target} PUBLIC platform)
+  target_link_libraries(${target} PUBLIC resources)
   # The tests run the tool from beside their own executable.
   add_dependencies(${target} pack_resources)
 endfunction()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the headless suites, the
-# end-to-end tests on a virtual X server, the same suites again built with the address
-# and undefined-behaviour sanitizers, each fuzz target for 20 seconds, and the media
-# suites under the thread sanitizer.
+# Checks that includes follow the layers, installs what is missing, builds, and runs
+# every test: the headless suites, the end-to-end tests on a virtual X server, the same
+# suites again built with the address and undefined-behaviour sanitizers, each fuzz
+# target for 20 seconds, and the media suites under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/install-deps.sh
 jobs=$(nproc)
 
