@@ -54,8 +54,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       .Add("Help2Click", this, &TForm1::Help2Click)
       .Add("about1Click", this, &TForm1::about1Click)
       .Add("FormClose", this, &TForm1::FormClose);
-  RegisterBitCheckBox();
-  RegisterSlidePanel();
   ReadLayoutResource("TFORM1");
   Label1 = Named<TLabel>(*this, "Label1");
   Label18 = Named<TLabel>(*this, "Label18");

@@ -75,10 +75,7 @@ const TClassInfo& TBitCheckBox::StaticClass() {
   }();
   return info;
 }
-
-void RegisterBitCheckBox() {
-  RegisterClass(TBitCheckBox::StaticClass());
-}
+const TClassRegistrar kBitCheckBoxClass(&TBitCheckBox::StaticClass);
 
 TBitCheckBox::TBitCheckBox(TComponent* owner)
     : TCustomControl(owner),

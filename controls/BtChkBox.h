@@ -89,6 +89,3 @@ class TBitCheckBox : public TCustomControl {
   int16_t grayedNumGlyphs_ = 0;
   int16_t uncheckedNumGlyphs_ = 0;
 };
-
-// Makes TBitCheckBox known to layout descriptions.
-void RegisterBitCheckBox();

@@ -56,10 +56,7 @@ const TClassInfo& TSlidePanel::StaticClass() {
           .Build();
   return info;
 }
-
-void RegisterSlidePanel() {
-  RegisterClass(TSlidePanel::StaticClass());
-}
+const TClassRegistrar kSlidePanelClass(&TSlidePanel::StaticClass);
 
 TSlidePanel::TSlidePanel(TComponent* owner) : TPanel(owner) {
   FHandlePanel = new TPanel(this);

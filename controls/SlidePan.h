@@ -90,6 +90,3 @@ class TSlidePanel : public TPanel {
   bool FHandleVisible = false;
   std::string FVersion;
 };
-
-// Makes TSlidePanel known to the layout reader.
-void RegisterSlidePanel();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 // ASCII only: names are ASCII, and the answer must not change with the locale.
@@ -46,14 +48,30 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 }
 
 namespace {
+using TStaticClass = const TClassInfo& (*)();
+
+std::vector<TStaticClass>& Pending() {
+  static std::vector<TStaticClass> pending;
+  return pending;
+}
+
 std::unordered_map<std::string, const TClassInfo*, TTextHash, TTextEqual>& Registry() {
   static std::unordered_map<std::string, const TClassInfo*, TTextHash, TTextEqual> registry;
+  // Classes registered at program start join in the order they came.
+  for (const TStaticClass staticClass : std::exchange(Pending(), {})) {
+    const TClassInfo& info = staticClass();
+    registry[info.Name] = &info;
+  }
   return registry;
 }
 }  // namespace
 
 void RegisterClass(const TClassInfo& info) {
   Registry()[info.Name] = &info;
+}
+
+TClassRegistrar::TClassRegistrar(TStaticClass staticClass) {
+  Pending().push_back(staticClass);
 }
 
 const TClassInfo* FindClass(std::string_view name) {

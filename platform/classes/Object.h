@@ -75,6 +75,17 @@ struct TClassInfo {
 void RegisterClass(const TClassInfo& info);
 const TClassInfo* FindClass(std::string_view name);
 
+// Registers a class by one line beside its definition, at program start:
+//
+//   const TClassRegistrar kPanelClass(&TPanel::StaticClass);
+//
+// The class information is built at the first lookup, so registering does not depend on
+// the order in which the program's source files make their statics.
+class TClassRegistrar {
+ public:
+  explicit TClassRegistrar(const TClassInfo& (*staticClass)());
+};
+
 class TObject {
  public:
   TObject() = default;

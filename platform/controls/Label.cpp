@@ -30,6 +30,7 @@ const TClassInfo& TLabel::StaticClass() {
   }();
   return info;
 }
+const TClassRegistrar kLabelClass(&TLabel::StaticClass);
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
   SetControlStyle(ControlStyle() | csOpaque);

@@ -54,6 +54,7 @@ const TClassInfo& TPanel::StaticClass() {
   }();
   return info;
 }
+const TClassRegistrar kPanelClass(&TPanel::StaticClass);
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque |

@@ -21,6 +21,7 @@ const TClassInfo& TShape::StaticClass() {
   }();
   return info;
 }
+const TClassRegistrar kShapeClass(&TShape::StaticClass);
 
 TShape::TShape(TComponent* owner)
     : TGraphicControl(owner), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()) {

@@ -5,12 +5,8 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/Panel.h"
-#include "platform/controls/Shape.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Menus.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/resources/Resources.h"
 
@@ -184,10 +180,6 @@ void TApplication::DestroyReleasedForms() {
 
 void InitPlatform(THost& host) {
   SetHost(&host);
-  for (const TClassInfo* c :
-       {&TPanel::StaticClass(), &TLabel::StaticClass(), &TShape::StaticClass(),
-        &TForm::StaticClass(), &TMainMenu::StaticClass(), &TMenuItem::StaticClass()})
-    RegisterClass(*c);
   Application = new TApplication();
 }
 

@@ -94,7 +94,7 @@ class TApplication : public TComponent {
 
 extern TApplication* Application;
 
-// Sets the host, registers the platform's classes and creates Application.
+// Sets the host and creates Application.
 void InitPlatform(THost& host);
 // Destroys Application and every form it owns.
 void DonePlatform();

@@ -45,6 +45,7 @@ const TClassInfo& TForm::StaticClass() {
   }();
   return info;
 }
+const TClassRegistrar kFormClass(&TForm::StaticClass);
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   CreateCanvas();

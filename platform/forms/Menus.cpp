@@ -39,6 +39,7 @@ const TClassInfo& TMenuItem::StaticClass() {
           .Build();
   return info;
 }
+const TClassRegistrar kMenuItemClass(&TMenuItem::StaticClass);
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -119,6 +120,7 @@ const TClassInfo& TMainMenu::StaticClass() {
       TClassBuilder<TMainMenu>("TMainMenu", &TComponent::StaticClass()).Creatable().Build();
   return info;
 }
+const TClassRegistrar kMainMenuClass(&TMainMenu::StaticClass);
 
 TMainMenu::TMainMenu(TComponent* owner)
     : TComponent(owner),

@@ -66,7 +66,6 @@ std::unique_ptr<TBitmap> MakeBitmap(const TPicture& picture) {
 
 void BitCheckBoxTest::SetUp() {
   PlatformTest::SetUp();
-  RegisterBitCheckBox();
   form = new TForm(Application);
   form->SetClientSize(320, 120);
   form->SetColor(kFormColor);

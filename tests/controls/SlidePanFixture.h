@@ -14,7 +14,6 @@ class SlidePanelTest : public PlatformTest {
 
   void SetUp() override {
     PlatformTest::SetUp();
-    RegisterSlidePanel();
     form = new TForm(Application);
     form->SetClientSize(400, 300);
     panel = new TSlidePanel(form);
