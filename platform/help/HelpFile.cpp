@@ -257,11 +257,11 @@ THelpFile THelpFile::Parse(std::string_view text, const std::string& fileName) {
 
 THelpFile THelpFile::Load(const std::string& path) {
   const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw EHelpFileError(path, 0, SystemReason());
+  if (!f) throw EHelpFileError(path, 0, "it cannot be opened: " + SystemReason());
   // Reading one byte past the limit tells a file that is too large without reading it all.
   std::string text(kHelpMaxFileSize + 1, '\0');
   const size_t size = std::fread(text.data(), 1, text.size(), f.get());
-  if (std::ferror(f.get())) throw EHelpFileError(path, 0, SystemReason());
+  if (std::ferror(f.get())) throw EHelpFileError(path, 0, "it cannot be read: " + SystemReason());
   text.resize(size);
   return Parse(text, path);
 }

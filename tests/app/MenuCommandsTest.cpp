@@ -71,20 +71,6 @@ TEST_F(TMenuCommandsTest, HelpOpensTheViewerAtTheHelpFilesContentsPage) {
   ExpectWindowStillWorks();
 }
 
-// A fresh current folder for one test, given back afterwards.
-class TCurrentFolder {
- public:
-  TCurrentFolder() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder_.Path());
-  }
-  ~TCurrentFolder() { std::filesystem::current_path(previous_); }
-  const TTempFolder& Folder() const { return folder_; }
-
- private:
-  std::filesystem::path previous_;
-  TTempFolder folder_;
-};
-
 TEST_F(TMenuCommandsTest, HelpFileThatCannotBeReadGivesTheViewersMessageAndNoCrash) {
   // The current folder is searched first, its letter case ignored: an empty file there
   // is the help file the viewer finds, and cannot read.

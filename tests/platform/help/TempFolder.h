@@ -1,4 +1,5 @@
-// A fresh folder for one test's files, removed with everything in it afterwards.
+// A fresh folder for one test's files, removed with everything in it afterwards; and one
+// that is the current folder while the test runs.
 #pragma once
 
 #include <stdlib.h>
@@ -32,4 +33,20 @@ class TTempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A fresh current folder for one test, given back afterwards.
+class TCurrentFolder {
+ public:
+  TCurrentFolder() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.Path());
+  }
+  ~TCurrentFolder() { std::filesystem::current_path(previous_); }
+  TCurrentFolder(const TCurrentFolder&) = delete;
+  TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+  const TTempFolder& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path previous_;
+  TTempFolder folder_;
 };

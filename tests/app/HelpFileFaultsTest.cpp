@@ -1,0 +1,113 @@
+// The Help command against a help file that cannot be shown, chosen on the real menu of
+// the real main window: the current folder is searched first, so a bad file there is the
+// one the viewer finds. Each time one error box names the file and says what is wrong,
+// no viewer is left behind, the key shown before stays, and the window still answers.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/controls/Label.h"
+#include "platform/help/HelpViewer.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/platform/help/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program's own help file, as the build put it beside the program.
+std::string RealHelpText() {
+  const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / kHelpFile;
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HelpFileFaultsTest : public TMainWindowTest {
+ protected:
+  void SetUp() override {
+    TMainWindowTest::SetUp();
+    Uncover();
+    DoubleClickDisc(*FindKeyRow("Panel3"));  // D, shown before the fault
+    Ui().AnswerDialogs();
+  }
+
+  // Chooses Help > Help and expects one error box that names the file found in the
+  // current folder and gives `reason`.
+  void ExpectRefused(const std::string& fileName, const std::string& reason) {
+    const size_t before = Ui().Dialogs().size();
+    Ui().ChooseMenu("Help", "Help");
+    ASSERT_EQ(Ui().Dialogs().size(), before + 1) << "one box";
+    EXPECT_EQ(Ui().Dialogs().back().Title, "Error");
+    EXPECT_EQ(Ui().Dialogs().back().Text, "Cannot show the help file \"" +
+                                              (current_.Folder().Path() / fileName).string() +
+                                              "\": " + reason);
+    EXPECT_EQ(THelpViewer::Current(), nullptr) << "no viewer is left";
+    EXPECT_EQ(host().Windows().size(), 1u) << "only the main window";
+    EXPECT_EQ(Form().Label1->Caption(), FindKeyRow("Panel3")->Signature)
+        << "the key shown before stays";
+    // The window still answers: another key, and the menu again.
+    DoubleClickDisc(*FindKeyRow("Panel2"));
+    EXPECT_EQ(Form().Label1->Caption(), "1# f");
+    DoubleClickDisc(*FindKeyRow("Panel3"));
+  }
+
+  const TTempFolder& Folder() const { return current_.Folder(); }
+
+ private:
+  TCurrentFolder current_;
+};
+
+TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
+  const std::string real = RealHelpText();
+  ASSERT_GT(real.size(), 1000u);
+  // Cut inside the contents page, where it links to topics that no longer follow.
+  const std::string truncated = real.substr(0, real.find("\n@topic", 1) / 2);
+  std::string corrupt = real;
+  corrupt.replace(corrupt.size() / 2, 4, "\xC3\x28\xFF\xFE");
+  const size_t corruptLine = 1 + std::count(real.begin(), real.begin() + real.size() / 2, '\n');
+  const struct {
+    const char* Case;
+    std::string Text;
+    std::string Reason;
+  } cases[] = {
+      {"empty", "", "it holds no topics; a topic begins with a line \"@topic <id> <title>\""},
+      {"a program, not a help file",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       "line 1: control character 0x7F in the text"},
+      {"corrupt in the middle", corrupt,
+       "line " + std::to_string(corruptLine) + ": the text is not valid UTF-8"},
+      {"cut short", truncated, "line 7: the link target \"uncover\" is not a topic of the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Folder().Write("TONMIRA.HLP", c.Text);
+    ExpectRefused("TONMIRA.HLP", c.Reason);
+  }
+}
+
+TEST_F(HelpFileFaultsTest, AHugeHelpFileIsRefusedWithoutReadingItAll) {
+  // Four gigabytes that take no room on the disc.
+  const std::string file = Folder().Write("tonmira.hlp", "");
+  fs::resize_file(file, 4ull << 30);
+  ExpectRefused("tonmira.hlp", "the file is larger than 1 MiB");
+}
+
+// A file that says it is an ordinary one and cannot be read from its start; and one the
+// user may not read, which root always may.
+TEST_F(HelpFileFaultsTest, AHelpFileThatCannotBeReadIsNamedWithTheSystemsReason) {
+  fs::create_symlink("/proc/self/mem", Folder().Path() / "Tonmira.hlp");
+  ExpectRefused("Tonmira.hlp", "it cannot be read: input/output error");
+  fs::remove(Folder().Path() / "Tonmira.hlp");
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file, so a file it may not read is none";
+  const std::string file = Folder().Write("tonmira.HLP", RealHelpText());
+  fs::permissions(file, fs::perms::none);
+  ExpectRefused("tonmira.HLP", "it cannot be opened: permission denied");
+}
+
+}  // namespace
