@@ -1,9 +1,18 @@
-# Installing the program: `cmake --install` and the Debian package that cpack makes.
+# Installing the program: `cmake --install` and the Debian package that `cpack -G DEB`
+# makes. The program goes into bin/; its data files (the help file and the thirty scale
+# files) into share/tonmira/, where an installed program started from any folder finds
+# them; the desktop entry, the icons of the hicolor theme, the AppStream metainfo and the
+# manual page where the desktop and `man` look for them.
 #
 # Included at the end of the root CMakeLists.txt, once the program and its data files
 # are defined.
 
 include(GNUInstallDirs)
+
+# The program's name on the desktop: the desktop entry's, the metainfo's and the icon's.
+set(TONMIRA_APP_ID org.tonmira.Tonmira)
+set(_tonmira_desktop ${CMAKE_SOURCE_DIR}/app/desktop)
+set(_tonmira_datadir ${CMAKE_INSTALL_DATADIR}/tonmira)
 
 # An installed program finds its data files in share/tonmira beside its bin/ folder;
 # the path between them is compiled in, so the installed tree works wherever it lands.
@@ -12,3 +21,71 @@ file(RELATIVE_PATH _tonmira_data_from_program ${CMAKE_INSTALL_FULL_BINDIR}
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/platform/resources/DataFiles.cpp
   PROPERTIES COMPILE_DEFINITIONS TONMIRA_DATA_FROM_PROGRAM="${_tonmira_data_from_program}")
+
+install(TARGETS tonmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/app/data/ DESTINATION ${_tonmira_datadir})
+
+# The scale files' names hold "#", which CMake refuses in a rule's outputs, so their list
+# is the tool's own: it writes them afresh into an empty folder, whose every file is
+# installed.
+install(
+  CODE "
+  set(_scales \"${CMAKE_CURRENT_BINARY_DIR}/install-scales\")
+  file(REMOVE_RECURSE \"\${_scales}\")
+  file(MAKE_DIRECTORY \"\${_scales}\")
+  execute_process(COMMAND \"$<TARGET_FILE:make_scales>\" \"\${_scales}\" COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB _scale_files \"\${_scales}/*\")
+  file(INSTALL \${_scale_files} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${_tonmira_datadir}\")
+")
+
+# The icon at the hicolor theme's usual sizes, drawn from the window's own picture.
+add_library(icon_tools STATIC ${CMAKE_SOURCE_DIR}/tools/PngEncoder.cpp
+                              ${CMAKE_SOURCE_DIR}/tools/IconImage.cpp)
+target_include_directories(icon_tools PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(icon_tools PUBLIC platform)
+add_executable(make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp
+                         ${CMAKE_SOURCE_DIR}/tools/TextPicture.cpp ${CMAKE_SOURCE_DIR}/tools/SourceLines.cpp)
+target_link_libraries(make_icon PRIVATE icon_tools)
+if(TARGET tonmira_tests)
+  target_link_libraries(tonmira_tests PRIVATE icon_tools)
+endif()
+set(_tonmira_icons)
+foreach(size 16 32 48 64 128 256)
+  set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${TONMIRA_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND make_icon ${CMAKE_SOURCE_DIR}/app/icon.pic ${size} ${icon}
+    DEPENDS make_icon ${CMAKE_SOURCE_DIR}/app/icon.pic
+    COMMENT "Drawing the ${size} x ${size} icon"
+    VERBATIM)
+  list(APPEND _tonmira_icons ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${_tonmira_icons})
+
+install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(${_tonmira_desktop}/tonmira.1.in ${CMAKE_BINARY_DIR}/man/tonmira.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/man/tonmira.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package, installed under /usr whatever the build's own prefix. The
+# libraries it needs come from dpkg-shlibdeps; the fonts and the sound font are data the
+# program opens, so they are named here.
+set(CPACK_PACKAGE_NAME tonmira)
+set(CPACK_PACKAGE_VENDOR "The Tonmira developers")
+set(CPACK_PACKAGE_CONTACT "The Tonmira developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn musical keys and scales on a circle of fifths")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tonmira shows a circle of fifths of the fifteen major keys. Double-click a key to see its key signature, its major scale and its relative minor scale, and hear the scale played."
+)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
+include(CPack)
