@@ -30,6 +30,24 @@ class TLoneProgram {
   TTempFolder folder_;
 };
 
+// A copy of the program installed under a fresh prefix: the program in bin/, the help
+// file in share/tonmira/ alone, where `cmake --install` puts them; removed afterwards.
+class TInstalledProgram {
+ public:
+  TInstalledProgram() {
+    namespace fs = std::filesystem;
+    const fs::path data = prefix_.Path() / "share" / "tonmira";
+    fs::create_directories(data);
+    fs::create_directories(prefix_.Path() / "bin");
+    fs::copy_file(TONMIRA_PROGRAM, Path());
+    fs::copy_file(fs::path(TONMIRA_PROGRAM).parent_path() / "tonmira.HLP", data / "tonmira.HLP");
+  }
+  std::string Path() const { return (prefix_.Path() / "bin" / "tonmira").string(); }
+
+ private:
+  TTempFolder prefix_;
+};
+
 bool Covered(int x, int y) {
   for (const TKeyRow& row : kKeyTable)
     if (TBox{row.Left, row.Top, kDiscSize, kDiscSize}.Contains(x, y)) return true;
@@ -149,6 +167,14 @@ TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
       << "the window no longer answers";
   X().RequestClose(window_);
   EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+TEST_F(MainWindowE2eTest, InstalledItFindsItsHelpInItsDataFolder) {
+  const TInstalledProgram installed;
+  Start(installed.Path());
+  ChooseHelpCommand(1);
+  EXPECT_NE(X().WaitForWindow("Tonmira Help"), 0u)
+      << "the help file in share/tonmira was not found";
 }
 
 TEST_F(MainWindowE2eTest, AfterTheMessageBoxTheKeyboardClosesTheProgram) {
