@@ -10,6 +10,9 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio
+  # The install check: the validators of the desktop entry and the metainfo, and
+  # dpkg-shlibdeps for the Debian package's library dependencies.
+  desktop-file-utils appstream dpkg-dev
   # The fuzz targets: clang, and its runtimes for -fsanitize=fuzzer, which clang only
   # recommends.
   clang libclang-rt-dev

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs a build (build/ or the folder given) into a scratch folder inside it, as
+# `cmake --install` would, and checks what a desktop needs: every file in its place, and
+# the desktop entry, the metainfo and the icons accepted by their validators. Then makes
+# the Debian package and checks that it holds the same files and names what the program
+# needs to run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+stage=$PWD/$build/install-check
+id=org.tonmira.Tonmira
+
+rm -rf "$stage"
+cmake --install "$build" --prefix "$stage" >/dev/null
+
+fail() {
+  echo "check-install: $*" >&2
+  exit 1
+}
+expected=(bin/tonmira share/tonmira/tonmira.HLP share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml share/man/man1/tonmira.1)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$stage/$file" ] || fail "$file was not installed"
+done
+scales=$(find "$stage/share/tonmira" -name '*.mid' | wc -l)
+[ "$scales" -eq 30 ] || fail "$scales scale files were installed, not 30"
+
+desktop-file-validate "$stage/share/applications/$id.desktop"
+# The tree as a whole: the metainfo, and the desktop entry and icons it points to.
+if ! report=$(appstreamcli validate-tree --no-net "$stage" 2>&1); then
+  echo "$report" >&2
+  fail "appstreamcli refuses the installed tree"
+fi
+
+rm -f "$build"/tonmira_*.deb
+if ! report=$(cd "$build" && cpack -G DEB 2>&1); then
+  echo "$report" >&2
+  fail "cpack could not make the Debian package"
+fi
+deb=$(ls "$build"/tonmira_*.deb)
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libsdl2 libfreetype6 libfontconfig1 fonts-liberation2 soundfont-gm; do
+  [[ $depends == *$needed* ]] || fail "the package does not depend on $needed: $depends"
+done
+packaged=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./usr/||' | sort)
+installed=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
+[ "$packaged" = "$installed" ] || fail "the package's files are not the installed ones"
+echo "check-install: the installed tree and $deb are complete and valid"
