@@ -58,12 +58,6 @@ class TSlidePanel : public TPanel {
   TPanel* HandlePanel() const { return FHandlePanel; }
   TSlide* Slide() const { return FSlide; }
 
-  // The window manager's mouse entry points, which the handle's handlers below would
-  // otherwise hide.
-  using TControl::HandleMouseDown;
-  using TControl::HandleMouseMove;
-  using TControl::HandleMouseUp;
-
  private:
   void UpdateHandle();
   // The handle's event handlers; X and Y are in the handle's client coordinates.

@@ -257,8 +257,7 @@ void TControl::Update() {
 
 // --- Input ---------------------------------------------------------------------------
 
-void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y,
-                               bool doubleClick) {
+void TControl::WMMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick) {
   if (button == mbLeft) {
     if (style_ & csCaptureMouse)
       if (TTopWindow* w = TopWindow()) w->SetCapture(this);
@@ -273,11 +272,11 @@ void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, in
   MouseDown(button, shift, x, y);
 }
 
-void TControl::HandleMouseMove(TShiftState shift, int x, int y) {
+void TControl::WMMouseMove(TShiftState shift, int x, int y) {
   MouseMove(shift, x, y);
 }
 
-void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TControl::WMMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
     if (TTopWindow* w = TopWindow()) w->ReleaseCapture(this);
     if (clicked_) {

@@ -136,9 +136,9 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // Mouse messages as the window manager delivers them, in client coordinates. They
   // carry out the control style (capture, click events) and call the virtuals above.
-  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
-  void HandleMouseMove(TShiftState shift, int x, int y);
-  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void WMMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+  void WMMouseMove(TShiftState shift, int x, int y);
+  void WMMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // The wheel turned over the control by `notches` (away from the user positive); true
   // when it took them, else they go on to its parent.
   virtual bool DoMouseWheel(TShiftState, int) { return false; }

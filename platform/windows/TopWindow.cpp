@@ -263,14 +263,14 @@ void TTopWindow::DispatchMouse(const THostEvent& e) {
       pressed_ = target;
       // After a double click the next press starts afresh.
       lastPress_ = doubleClick ? LastPress{} : LastPress{target, e.Button, e.Time, pointer_};
-      target->HandleMouseDown(e.Button, e.Shift, x, y, doubleClick);
+      target->WMMouseDown(e.Button, e.Shift, x, y, doubleClick);
       break;
     }
     case THostEventType::MouseMove:
-      target->HandleMouseMove(e.Shift, x, y);
+      target->WMMouseMove(e.Shift, x, y);
       break;
     case THostEventType::MouseUp:
-      target->HandleMouseUp(e.Button, e.Shift, x, y);
+      target->WMMouseUp(e.Button, e.Shift, x, y);
       break;
     default:
       break;
