@@ -32,7 +32,6 @@ class TComponent : public TPersistent {
   TComponent* Components(int index) const { return components_.at(index); }
   TComponent* FindComponent(std::string_view name) const;
 
-  uint8_t ComponentState() const { return state_; }
   bool IsLoading() const { return (state_ & csLoading) != 0; }
   bool IsDestroying() const { return (state_ & csDestroying) != 0; }
   void SetLoading(bool loading);

@@ -22,12 +22,6 @@ class EReadError : public Exception {
   int Column;
 };
 
-class EClassNotFound : public Exception {
-  using Exception::Exception;
-};
-class EPropertyError : public Exception {
-  using Exception::Exception;
-};
 class EResNotFound : public Exception {
   using Exception::Exception;
 };

@@ -11,10 +11,8 @@ class TDialogButton : public TCustomControl {
  public:
   explicit TDialogButton(TComponent* owner);
 
-  int ModalResult() const { return modalResult_; }
   void SetModalResult(int r) { modalResult_ = r; }
   // The default button wears a dark frame while no other button has the focus.
-  bool Default() const { return default_; }
   void SetDefault(bool v);
   // Pushed in: held down by the mouse with the pointer on it, or by Space.
   bool Pushed() const { return (mouseHeld_ && pointerOn_) || spaceHeld_; }

@@ -62,10 +62,9 @@ class TForm : public TWinControl {
   // Asks the form to close: runs OnClose with the close action; caHide hides it, caFree
   // destroys it later, and closing the main form ends the program.
   void Close();
-  // Shows the form and runs a message loop until ModalResult is set; other windows take
-  // no input meanwhile.
+  // Shows the form and runs a message loop until a modal result is set, and returns it;
+  // other windows take no input meanwhile.
   int ShowModal();
-  int ModalResult() const { return modalResult_; }
   void SetModalResult(int r) { modalResult_ = r; }
   bool IsModal() const { return modal_; }
 

@@ -196,10 +196,3 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TC
     }
   }
 }
-
-void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
-  const auto& pixels = bitmap.Pixels();
-  for (int by = 0; by < bitmap.Height(); ++by)
-    for (int bx = 0; bx < bitmap.Width(); ++bx)
-      if (TPixel* d = PixelPtr(x + bx, y + by)) *d = pixels[by * bitmap.Width() + bx];
-}

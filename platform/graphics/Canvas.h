@@ -74,7 +74,6 @@ class TCanvas : public TPersistent {
   // Copies `src` of `bitmap` to `dest` (same size); pixels of `transparent` colour are
   // painted with the brush instead.
   void BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TColor transparent);
-  void Draw(int x, int y, TBitmap& bitmap);
 
  private:
   friend class TCanvasText;

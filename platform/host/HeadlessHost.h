@@ -53,7 +53,6 @@ class THeadlessHost : public THost {
   std::vector<THostWindow> Windows() const;
   const Window* Find(THostWindow window) const;
   TPixel ScreenPixel(THostWindow window, int x, int y) const;
-  bool QueueEmpty() const { return queue_.empty(); }
 
   // --- Sound (thread-safe) -------------------------------------------------------------
   // Renders `frames` interleaved stereo frames through the open output on the calling

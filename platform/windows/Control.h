@@ -119,10 +119,6 @@ class TControl : public TComponent {
   virtual void Invalidate();
   // Carries out the pending repaint of the control's window at once.
   void Update();
-  void Repaint() {
-    Invalidate();
-    Update();
-  }
   // The canvas, valid while the control paints; null for controls that do not paint.
   TCanvas* Canvas() const { return canvas_.get(); }
   // Draws the control into its canvas, already bound and clipped for it.

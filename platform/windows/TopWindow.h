@@ -47,7 +47,6 @@ class TTopWindow {
   TWinControl& Root() const { return root_; }
   THostWindow HostWindow() const { return hostWindow_; }
   void SetNonClient(TNonClientArea* area);
-  TNonClientArea* NonClient() const { return nonClient_; }
   // The row where the root's client area starts: the non-client area's height.
   int ClientTop() const { return nonClient_ ? nonClient_->Height() : 0; }
   // The screen position of the window's drawable area.
@@ -63,7 +62,6 @@ class TTopWindow {
   // control whose paint fails is left as far as it got while the rest paints; the region
   // counts as painted all the same, and the first error is raised once all is presented.
   void PaintDirty();
-  const TSurface& Framebuffer() const { return surface_; }
   // Windows ask for a full present after the host lost their content.
   void PresentAll();
 
