@@ -6,7 +6,7 @@
 #include "platform/classes/ClassBuilder.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/DialogButton.h"
+#include "platform/forms/Button.h"
 #include "platform/forms/MessageSymbol.h"
 
 namespace {
@@ -65,13 +65,13 @@ TMessageForm::TMessageForm(const std::string& message, TMsgDlgType type, TMsgDlg
 
   // A dialog without buttons could not be answered.
   if (!buttons) buttons = mbOK;
-  std::vector<TDialogButton*> row;
+  std::vector<TButton*> row;
   if (buttons & mbYes) row.push_back(AddButton("Yes", "&Yes", mrYes));
   if (buttons & mbNo) row.push_back(AddButton("No", "&No", mrNo));
   if (buttons & mbOK) row.push_back(AddButton("OK", "OK", mrOk));
   if (buttons & mbCancel) row.push_back(cancel_ = AddButton("Cancel", "Cancel", mrCancel));
   if (buttons & mbHelp) {
-    TDialogButton* help = AddButton("Help", "&Help", mrNone);
+    TButton* help = AddButton("Help", "&Help", mrNone);
     help->OnClick = [helpContext](TObject*) {
       Application->HelpCommand(HELP_CONTEXT, helpContext);
     };
@@ -92,9 +92,8 @@ TMessageForm::TMessageForm(const std::string& message, TMsgDlgType type, TMsgDlg
   CentreOverMainForm();
 }
 
-TDialogButton* TMessageForm::AddButton(const std::string& name, const std::string& caption,
-                                       int result) {
-  auto* button = new TDialogButton(this);
+TButton* TMessageForm::AddButton(const std::string& name, const std::string& caption, int result) {
+  auto* button = new TButton(this);
   button->SetName(name);
   button->SetParent(this);
   button->SetCaption(caption);

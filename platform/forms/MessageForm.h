@@ -9,7 +9,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 
-class TDialogButton;
+class TButton;
 
 class TMessageForm : public TForm {
   TM_CLASS_INFO
@@ -21,10 +21,10 @@ class TMessageForm : public TForm {
   void KeyDown(uint16_t& key, TShiftState shift) override;
 
  private:
-  TDialogButton* AddButton(const std::string& name, const std::string& caption, int result);
+  TButton* AddButton(const std::string& name, const std::string& caption, int result);
   void CentreOverMainForm();
 
   TMsgDlgType type_;
-  TDialogButton* default_ = nullptr;
-  TDialogButton* cancel_ = nullptr;
+  TButton* default_ = nullptr;
+  TButton* cancel_ = nullptr;
 };

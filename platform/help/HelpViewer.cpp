@@ -6,7 +6,7 @@
 #include "platform/classes/ClassBuilder.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/DialogButton.h"
+#include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/help/HelpFileError.h"
 #include "platform/help/HelpFileLocator.h"
@@ -42,7 +42,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   toolBar_->SetAlign(alTop);
   toolBar_->SetHeight(kToolBarHeight);
 
-  contents_ = new TDialogButton(this);
+  contents_ = new TButton(this);
   contents_->SetParent(toolBar_);
   contents_->SetBounds(4, 4, 84, 24);
   contents_->SetCaption("&Contents");
@@ -52,7 +52,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
     page_->SetFocus();
   };
 
-  back_ = new TDialogButton(this);
+  back_ = new TButton(this);
   back_->SetParent(toolBar_);
   back_->SetBounds(92, 4, 84, 24);
   back_->SetCaption("&Back");

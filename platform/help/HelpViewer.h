@@ -10,7 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/help/HelpFile.h"
 
-class TDialogButton;
+class TButton;
 class TPanel;
 class THelpPageView;
 class THelpScrollBar;
@@ -28,8 +28,8 @@ class THelpViewer : public TForm {
   void ShowFile(THelpFile file);
 
   THelpPageView& Page() const { return *page_; }
-  TDialogButton& ContentsButton() const { return *contents_; }
-  TDialogButton& BackButton() const { return *back_; }
+  TButton& ContentsButton() const { return *contents_; }
+  TButton& BackButton() const { return *back_; }
   THelpScrollBar& ScrollBar() const { return *scrollBar_; }
 
   void KeyDown(uint16_t& key, TShiftState shift) override;
@@ -44,8 +44,8 @@ class THelpViewer : public TForm {
 
   static THelpViewer* current_;
   TPanel* toolBar_ = nullptr;
-  TDialogButton* contents_ = nullptr;
-  TDialogButton* back_ = nullptr;
+  TButton* contents_ = nullptr;
+  TButton* back_ = nullptr;
   THelpScrollBar* scrollBar_ = nullptr;
   THelpPageView* page_ = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
-#include "platform/forms/DialogButton.h"
+#include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
 #include "tests/harness/Harness.h"
 
@@ -35,10 +35,10 @@ class MessageDlgTest : public PlatformTest {
     return MessageDlg(text, type, buttons, 0);
   }
 
-  static std::vector<TDialogButton*> Buttons(const TForm& dialog) {
-    std::vector<TDialogButton*> buttons;
+  static std::vector<TButton*> Buttons(const TForm& dialog) {
+    std::vector<TButton*> buttons;
     for (int i = 0; i < dialog.ControlCount(); ++i)
-      if (auto* b = dynamic_cast<TDialogButton*>(dialog.Control(i))) buttons.push_back(b);
+      if (auto* b = dynamic_cast<TButton*>(dialog.Control(i))) buttons.push_back(b);
     return buttons;
   }
   TColor DialogPixel(const TForm& dialog, int x, int y) {
@@ -95,7 +95,7 @@ TEST_F(MessageDlgTest, ButtonsComeInTheirOrderCentredAlongTheBottom) {
   std::vector<TRect> bounds;
   int clientWidth = 0, clientHeight = 0;
   Run(mbHelp | mbCancel | mbOK | mbNo | mbYes, [&](TForm& dialog) {
-    for (TDialogButton* b : Buttons(dialog)) {
+    for (TButton* b : Buttons(dialog)) {
       names.push_back(b->Name());
       captions.push_back(b->Caption());
       bounds.push_back(b->BoundsRect());
@@ -244,7 +244,7 @@ TEST_F(MessageDlgTest, ButtonPushesInWhileHeldAndClicksOnRelease) {
   std::vector<TColor> inner;
   int turn = 0;
   const int result = Run(mbOK | mbCancel, [&](TForm& dialog) {
-    TDialogButton& cancel = *Buttons(dialog)[1];
+    TButton& cancel = *Buttons(dialog)[1];
     inner.push_back(DialogPixel(dialog, cancel.Left() + 1, cancel.Top() + 1));
     const TPoint centre{cancel.Left() + 30, cancel.Top() + 12};
     Post(dialog, turn++ == 0 ? THostEventType::MouseDown : THostEventType::MouseUp, centre);

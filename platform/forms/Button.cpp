@@ -1,4 +1,4 @@
-#include "platform/forms/DialogButton.h"
+#include "platform/forms/Button.h"
 
 #include <cctype>
 
@@ -22,44 +22,44 @@ int AcceleratorOf(const std::string& caption) {
 }
 }  // namespace
 
-const TClassInfo& TDialogButton::StaticClass() {
+const TClassInfo& TButton::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TDialogButton>("TDialogButton", &TCustomControl::StaticClass()).Build();
+      TClassBuilder<TButton>("TButton", &TCustomControl::StaticClass()).Build();
   return info;
 }
 
-TDialogButton::TDialogButton(TComponent* owner) : TCustomControl(owner) {
+TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   // Quick clicks are clicks, not double clicks; the name is not a caption.
   SetControlStyle(csCaptureMouse | csClickEvents | csOpaque);
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
 }
 
-void TDialogButton::SetDefault(bool v) {
+void TButton::SetDefault(bool v) {
   if (v == default_) return;
   default_ = v;
   Invalidate();
 }
 
-TWinControl* TDialogButton::Form() const {
+TWinControl* TButton::Form() const {
   for (TWinControl* p = Parent(); p; p = p->Parent())
     if (p->IsForm()) return p;
   return nullptr;
 }
 
-void TDialogButton::Click() {
+void TButton::Click() {
   TCustomControl::Click();
   if (modalResult_ == mrNone) return;
   if (TWinControl* form = Form()) static_cast<TForm*>(form)->SetModalResult(modalResult_);
 }
 
-bool TDialogButton::WearsDefaultFrame() const {
+bool TButton::WearsDefaultFrame() const {
   if (Focused()) return true;
   const TTopWindow* w = TopWindow();
-  return default_ && !(w && dynamic_cast<const TDialogButton*>(w->Focused()));
+  return default_ && !(w && dynamic_cast<const TButton*>(w->Focused()));
 }
 
-void TDialogButton::Paint() {
+void TButton::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();
   if (WearsDefaultFrame()) FrameRing(c, r, clWindowFrame, clWindowFrame);
@@ -83,7 +83,7 @@ void TDialogButton::Paint() {
   }
 }
 
-void TDialogButton::SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld) {
+void TButton::SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld) {
   const bool was = Pushed();
   mouseHeld_ = mouseHeld;
   pointerOn_ = pointerOn;
@@ -91,7 +91,7 @@ void TDialogButton::SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld)
   if (Pushed() != was) Invalidate();
 }
 
-void TDialogButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
     if (CanFocus()) SetFocus();
     SetPushState(true, true, spaceHeld_);
@@ -99,17 +99,17 @@ void TDialogButton::MouseDown(TMouseButton button, TShiftState shift, int x, int
   TCustomControl::MouseDown(button, shift, x, y);
 }
 
-void TDialogButton::MouseMove(TShiftState shift, int x, int y) {
+void TButton::MouseMove(TShiftState shift, int x, int y) {
   if (mouseHeld_) SetPushState(true, ClientRect().Contains({x, y}), spaceHeld_);
   TCustomControl::MouseMove(shift, x, y);
 }
 
-void TDialogButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) SetPushState(false, false, spaceHeld_);
   TCustomControl::MouseUp(button, shift, x, y);
 }
 
-void TDialogButton::KeyDown(uint16_t& key, TShiftState shift) {
+void TButton::KeyDown(uint16_t& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
   switch (key) {
     case vkReturn:
@@ -127,14 +127,14 @@ void TDialogButton::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 // Space clicks on its release, as the mouse does.
-void TDialogButton::KeyUp(uint16_t& key, TShiftState shift) {
+void TButton::KeyUp(uint16_t& key, TShiftState shift) {
   TCustomControl::KeyUp(key, shift);
   if (key != vkSpace || !spaceHeld_) return;
   SetPushState(mouseHeld_, pointerOn_, false);
   Click();
 }
 
-bool TDialogButton::CMDialogChar(char key) {
+bool TButton::CMDialogChar(char key) {
   const int accelerator = AcceleratorOf(Caption());
   if (!accelerator || accelerator != std::toupper(static_cast<unsigned char>(key))) return false;
   if (!Enabled() || !Showing()) return false;
@@ -142,23 +142,23 @@ bool TDialogButton::CMDialogChar(char key) {
   return true;
 }
 
-void TDialogButton::CMEnabledChanged() {
+void TButton::CMEnabledChanged() {
   TCustomControl::CMEnabledChanged();
   SetPushState(false, false, false);
   Invalidate();
 }
 
-void TDialogButton::WMSetFocus() {
+void TButton::WMSetFocus() {
   TCustomControl::WMSetFocus();
   Invalidate();
 }
 
-void TDialogButton::WMKillFocus() {
+void TButton::WMKillFocus() {
   TCustomControl::WMKillFocus();
   SetPushState(mouseHeld_, pointerOn_, false);
   Invalidate();
   // The default button takes its dark frame back when the focus leaves the buttons.
   if (Parent())
     for (TWinControl* w : Parent()->WinControls())
-      if (auto* b = dynamic_cast<TDialogButton*>(w); b && b != this && b->default_) b->Invalidate();
+      if (auto* b = dynamic_cast<TButton*>(w); b && b != this && b->default_) b->Invalidate();
 }

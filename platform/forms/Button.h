@@ -1,15 +1,15 @@
-// TDialogButton: the push button of the message dialog. A click sets its form's modal
-// result (when it has one) after OnClick; Space or Enter clicks it while it has the
-// focus, and the letter after "&" in its caption clicks it as an accelerator. Escape
-// goes on to the form, which decides what cancels.
+// TButton: a push button, as in the message dialog and the help viewer's tool bar. A
+// click sets its form's modal result (when it has one) after OnClick; Space or Enter
+// clicks it while it has the focus, and its caption's accelerator clicks it. Escape goes
+// on to the form, which decides what cancels.
 #pragma once
 
 #include "platform/controls/CustomControl.h"
 
-class TDialogButton : public TCustomControl {
+class TButton : public TCustomControl {
   TM_CLASS_INFO
  public:
-  explicit TDialogButton(TComponent* owner);
+  explicit TButton(TComponent* owner);
 
   void SetModalResult(int r) { modalResult_ = r; }
   // The default button wears a dark frame while no other button has the focus.
