@@ -1,24 +1,15 @@
 #include "controls/BtChkBox.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/windows/Accelerator.h"
 #include "platform/windows/PublishedProperties.h"
 
 namespace {
 
 int16_t HeldCount(int16_t value) {
   return value < 1 ? 1 : value > 2 ? 2 : value;
-}
-
-// The character after the caption's first "&", compared without regard to case; a
-// caption whose first "&" ends it has no accelerator.
-bool IsAccelerator(char key, const std::string& caption) {
-  const size_t at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size()) return false;
-  return std::tolower(static_cast<unsigned char>(caption[at + 1])) ==
-         std::tolower(static_cast<unsigned char>(key));
 }
 
 }  // namespace
@@ -199,7 +190,7 @@ void TBitCheckBox::CMEnabledChanged() {
 }
 
 bool TBitCheckBox::CMDialogChar(char key) {
-  if (!IsAccelerator(key, Caption()) || !Enabled() || !CanFocus())
+  if (!IsAccel(key, Caption()) || !Enabled() || !CanFocus())
     return TCustomControl::CMDialogChar(key);
   SetFocus();
   if (Focused()) Toggle();

@@ -1,25 +1,14 @@
 #include "platform/forms/Button.h"
 
-#include <cctype>
-
 #include "platform/classes/ClassBuilder.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/FrameRing.h"
+#include "platform/windows/Accelerator.h"
 #include "platform/windows/TopWindow.h"
 
 namespace {
 // How far inside the button the focus frame runs.
 constexpr int kFocusInset = 4;
-
-// The letter after the first single "&" of a caption, upper case; 0 when none.
-int AcceleratorOf(const std::string& caption) {
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return std::toupper(static_cast<unsigned char>(caption[i + 1]));
-    ++i;
-  }
-  return 0;
-}
 }  // namespace
 
 const TClassInfo& TButton::StaticClass() {
@@ -135,9 +124,7 @@ void TButton::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 bool TButton::CMDialogChar(char key) {
-  const int accelerator = AcceleratorOf(Caption());
-  if (!accelerator || accelerator != std::toupper(static_cast<unsigned char>(key))) return false;
-  if (!Enabled() || !Showing()) return false;
+  if (!IsAccel(key, Caption()) || !Enabled() || !Showing()) return false;
   Click();
   return true;
 }
