@@ -2,117 +2,149 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace {
 
-constexpr double kHopSeconds = 0.005;
-// A note starts where the energy rises this much within a few hops, above a floor
-// relative to the loudest moment, and not within the refractory time of the last one.
-constexpr double kRiseDb = 6.0;
-constexpr int kRiseHops = 3;
-constexpr double kFloorDb = -40.0;
-constexpr double kRefractorySeconds = 0.06;
-// The pitch is read after the hammer's noise, over a window long enough for the
-// lowest note's period several times.
-constexpr double kSettleSeconds = 0.03;
-constexpr double kWindowSeconds = 0.035;
+// Pitch is followed at half the rate: the highest note's fundamental stays far below
+// the half rate's limit, and it halves the work.
+constexpr int kDecimation = 2;
+constexpr double kHopSeconds = 0.010;
+constexpr double kWindowSeconds = 0.030;
+constexpr int kStableHops = 5;
 constexpr double kLowestHz = 60.0;
 constexpr double kHighestHz = 2200.0;
 constexpr double kYinThreshold = 0.15;
-constexpr double kYinAcceptable = 0.35;
+// Quieter than this below the loudest moment is taken as silence.
+constexpr double kFloorDb = -40.0;
+// A note struck again shows as a rise in energy this large within a few 5 ms steps,
+// at least this long after the last strike.
+constexpr double kOnsetHopSeconds = 0.005;
+constexpr double kRiseDb = 6.0;
+constexpr int kRiseHops = 3;
+constexpr double kRefractorySeconds = 0.06;
+constexpr double kRestruckHoldsSeconds = 0.1;
 
-std::vector<float> Mono(const std::vector<float>& stereo) {
-  std::vector<float> mono(stereo.size() / 2);
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+double Db(double energy) {
+  return 10.0 * std::log10(energy + 1e-20);
+}
+
+// The mono sound at the pitch follower's rate.
+std::vector<float> Decimated(const std::vector<float>& stereo) {
+  std::vector<float> mono(stereo.size() / 2 / kDecimation);
+  for (size_t i = 0; i < mono.size(); ++i) {
+    float sum = 0;
+    for (size_t j = 0; j < 2 * kDecimation; ++j) sum += stereo[2 * kDecimation * i + j];
+    mono[i] = sum / (2 * kDecimation);
+  }
   return mono;
 }
 
-std::vector<size_t> Onsets(const std::vector<float>& mono, int rate) {
-  const size_t hop = std::max<size_t>(1, static_cast<size_t>(rate * kHopSeconds));
-  std::vector<double> db;
-  for (size_t start = 0; start + hop <= mono.size(); start += hop) {
-    double energy = 0;
-    for (size_t i = start; i < start + hop; ++i) energy += double(mono[i]) * mono[i];
-    db.push_back(10.0 * std::log10(energy / hop + 1e-20));
-  }
-  std::vector<size_t> onsets;
-  if (db.empty()) return onsets;
-  const double floor = *std::max_element(db.begin(), db.end()) + kFloorDb;
-  const size_t refractory = static_cast<size_t>(kRefractorySeconds / kHopSeconds);
-  std::optional<size_t> last;
-  for (size_t k = 0; k < db.size(); ++k) {
-    if (db[k] < floor) continue;
-    double before = 10.0 * std::log10(1e-20);
-    if (k > 0) {
-      before = db[k - 1];
-      for (size_t j = k - std::min<size_t>(k, kRiseHops); j < k; ++j)
-        before = std::min(before, db[j]);
-    }
-    if (db[k] - before < kRiseDb) continue;
-    if (last && k - *last < refractory) continue;
-    last = k;
-    onsets.push_back(k * hop);
-  }
-  return onsets;
+double MeanSquare(const std::vector<float>& x, size_t from, size_t length) {
+  double energy = 0;
+  for (size_t i = from; i < from + length; ++i) energy += double(x[i]) * x[i];
+  return energy / static_cast<double>(length);
 }
 
-// The period in samples of x[from...], by YIN, or nothing when it has none.
-std::optional<double> Period(const std::vector<float>& x, size_t from, int rate) {
+// The times (in samples of `x`) where the energy rises as a struck note's does.
+std::vector<size_t> Strikes(const std::vector<float>& x, int rate, double floorDb) {
+  const size_t hop = std::max<size_t>(1, static_cast<size_t>(rate * kOnsetHopSeconds));
+  std::vector<double> db;
+  for (size_t start = 0; start + hop <= x.size(); start += hop)
+    db.push_back(Db(MeanSquare(x, start, hop)));
+  std::vector<size_t> strikes;
+  const size_t refractory = static_cast<size_t>(kRefractorySeconds / kOnsetHopSeconds);
+  std::optional<size_t> last;
+  for (size_t k = 1; k < db.size(); ++k) {
+    if (db[k] < floorDb) continue;
+    const double before =
+        *std::min_element(db.begin() + static_cast<ptrdiff_t>(k - std::min<size_t>(k, kRiseHops)),
+                          db.begin() + static_cast<ptrdiff_t>(k));
+    if (db[k] - before < kRiseDb || (last && k - *last < refractory)) continue;
+    last = k;
+    strikes.push_back(k * hop);
+  }
+  return strikes;
+}
+
+// The MIDI note of x[from, from + window) by YIN, or nothing when it has no clear pitch
+// (a decaying note's last whispers would otherwise give an octave below).
+std::optional<int> Note(const std::vector<float>& x, size_t from, size_t window, int rate) {
   const size_t minLag = static_cast<size_t>(rate / kHighestHz);
   const size_t maxLag = static_cast<size_t>(rate / kLowestHz);
-  const size_t window = static_cast<size_t>(rate * kWindowSeconds);
-  if (from + window + maxLag + 1 > x.size()) return std::nullopt;
-  std::vector<double> d(maxLag + 2, 0.0);
-  for (size_t tau = 1; tau <= maxLag + 1; ++tau) {
-    double sum = 0;
-    for (size_t j = from; j < from + window; ++j) {
-      const double diff = double(x[j]) - x[j + tau];
-      sum += diff * diff;
-    }
-    d[tau] = sum;
-  }
-  // The cumulative mean normalised difference.
   std::vector<double> cmnd(maxLag + 2, 1.0);
   double running = 0;
   for (size_t tau = 1; tau <= maxLag + 1; ++tau) {
-    running += d[tau];
-    cmnd[tau] = running > 0 ? d[tau] * tau / running : 1.0;
+    double d = 0;
+    for (size_t j = from; j < from + window; ++j) {
+      const double diff = double(x[j]) - x[j + tau];
+      d += diff * diff;
+    }
+    running += d;
+    cmnd[tau] = running > 0 ? d * static_cast<double>(tau) / running : 1.0;
   }
   std::optional<size_t> best;
-  for (size_t tau = minLag; tau <= maxLag; ++tau) {
-    if (cmnd[tau] < kYinThreshold) {
-      while (tau + 1 <= maxLag && cmnd[tau + 1] < cmnd[tau]) ++tau;
-      best = tau;
-      break;
-    }
+  for (size_t tau = minLag; tau <= maxLag && !best; ++tau) {
+    if (cmnd[tau] >= kYinThreshold) continue;
+    while (tau + 1 <= maxLag && cmnd[tau + 1] < cmnd[tau]) ++tau;
+    best = tau;
   }
-  if (!best) {
-    const auto lowest = std::min_element(cmnd.begin() + minLag, cmnd.begin() + maxLag + 1);
-    if (*lowest > kYinAcceptable) return std::nullopt;
-    best = static_cast<size_t>(lowest - cmnd.begin());
-  }
+  if (!best) return std::nullopt;
   // Between samples, by the parabola through the minimum and its neighbours.
   const size_t t = *best;
   const double a = cmnd[t - 1], b = cmnd[t], c = cmnd[t + 1];
   const double bend = a - 2 * b + c;
-  return t + (bend > 0 ? 0.5 * (a - c) / bend : 0.0);
+  const double period = static_cast<double>(t) + (bend > 0 ? 0.5 * (a - c) / bend : 0.0);
+  return static_cast<int>(std::lround(69.0 + 12.0 * std::log2(rate / period / 440.0)));
 }
 
 }  // namespace
 
-std::vector<size_t> NoteOnsets(const std::vector<float>& stereo, int rate) {
-  return Onsets(Mono(stereo), rate);
-}
-
 std::vector<int> EstimateNotes(const std::vector<float>& stereo, int rate) {
-  const std::vector<float> mono = Mono(stereo);
+  const std::vector<float> x = Decimated(stereo);
+  rate /= kDecimation;
+  const size_t hop = static_cast<size_t>(rate * kHopSeconds);
+  const size_t window = static_cast<size_t>(rate * kWindowSeconds);
+  const size_t reach = window + static_cast<size_t>(rate / kLowestHz) + 2;
+  if (x.size() < reach) return {};
+
+  // The pitch every hop, none where it is silent or has no clear pitch.
+  std::vector<double> db;
+  for (size_t p = 0; p + reach <= x.size(); p += hop) db.push_back(Db(MeanSquare(x, p, window)));
+  const double floorDb = *std::max_element(db.begin(), db.end()) + kFloorDb;
+  std::vector<std::optional<int>> pitch(db.size());
+  for (size_t h = 0; h < db.size(); ++h)
+    if (db[h] >= floorDb) pitch[h] = Note(x, h * hop, window, rate);
+
+  // Stretches where one pitch holds, neighbours of the same pitch joined: one note each,
+  // unless it is struck again within.
+  struct TStretch {
+    int Note;
+    size_t From, To;  // samples
+  };
+  std::vector<TStretch> stretches;
+  for (size_t h = 0; h < pitch.size();) {
+    size_t end = h + 1;
+    while (end < pitch.size() && pitch[end] == pitch[h]) ++end;
+    if (pitch[h] && end - h >= kStableHops) {
+      if (!stretches.empty() && stretches.back().Note == *pitch[h])
+        stretches.back().To = end * hop;
+      else
+        stretches.push_back({*pitch[h], h * hop, end * hop});
+    }
+    h = end;
+  }
+  // A strike inside a stretch, after which its pitch holds on, is that note again; a
+  // strike that a new pitch soon follows belongs to the next stretch.
+  const size_t refractory = static_cast<size_t>(rate * kRefractorySeconds);
+  const size_t holdsOn = static_cast<size_t>(rate * kRestruckHoldsSeconds);
+  const std::vector<size_t> strikes = Strikes(x, rate, floorDb);
   std::vector<int> notes;
-  for (size_t onset : Onsets(mono, rate)) {
-    const auto period = Period(mono, onset + static_cast<size_t>(rate * kSettleSeconds), rate);
-    if (!period) continue;
-    const double hz = rate / *period;
-    notes.push_back(static_cast<int>(std::lround(69.0 + 12.0 * std::log2(hz / 440.0))));
+  for (const TStretch& s : stretches) {
+    notes.push_back(s.Note);
+    for (size_t strike : strikes)
+      if (strike > s.From + refractory && strike + holdsOn <= s.To) notes.push_back(s.Note);
   }
   return notes;
 }

@@ -1,15 +1,13 @@
-// Hears which notes a rendered stretch of sound holds, for the sound tests: finds each
-// note's onset by its rise in energy, then its pitch by autocorrelation (YIN) over a
-// short window after the onset. Made for single notes one after another, such as a
-// scale on a piano, from MIDI note 36 to 96.
+// Hears which notes a rendered stretch of sound holds, for the sound tests: follows the
+// pitch every 10 ms by autocorrelation (YIN), takes each pitch that holds for 50 ms as
+// a note, and tells a note struck again at the same pitch by its rise in energy. Made
+// for single notes one after another, legato or not, such as a scale on a piano: tried
+// on Debian's General MIDI pianos from MIDI note 48 to 84, a new note every quarter of
+// a second or more, and the same note again every half second.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 // The MIDI note numbers heard in `stereo` (interleaved frames at `rate`), one per note
-// onset, in order.
+// struck, in order.
 std::vector<int> EstimateNotes(const std::vector<float>& stereo, int rate);
-
-// The frames at which notes start, as EstimateNotes finds them.
-std::vector<size_t> NoteOnsets(const std::vector<float>& stereo, int rate);

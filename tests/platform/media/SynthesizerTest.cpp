@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr const char* kFluidR3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr const char* kTimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 class SynthesizerTest : public PlatformTest {
@@ -35,16 +36,25 @@ TEST_F(SynthesizerTest, LoadsTheSystemsFontOnceAndKeepsIt) {
   EXPECT_EQ(LoadedSynthesizer(44100), loaded);
 }
 
-TEST_F(SynthesizerTest, GivenFontPlaysTheScale) {
-  if (!std::filesystem::exists(kTimGM6mb)) GTEST_SKIP() << "no " << kTimGM6mb;
-  SetSoundFontPath(kTimGM6mb);
-  StartSynthesizerLoading();
-  TSequencer sequencer;
-  sequencer.Open(PianoNotes({55, 62, 67, 71, 74, 79, 84}));
-  sequencer.Play();
-  EXPECT_EQ(LoadedSynthesizer(44100)->SoundFont(), kTimGM6mb);
-  EXPECT_EQ(EstimateNotes(host().PullAudio(44100 * 5), 44100),
-            (std::vector<int>{55, 62, 67, 71, 74, 79, 84}));
+TEST_F(SynthesizerTest, GivenFontPlaysEveryNoteOfTheScalesRange) {
+  // Every key from the lowest scale's first note to the highest scale's last, each
+  // heard as itself with either of Debian's fonts; and notes struck again.
+  std::vector<int> keys;
+  for (int key = 55; key <= 84; ++key) keys.push_back(key);
+  const std::vector<int> again = {48, 48, 55, 55, 62, 62, 62, 84, 84, 79};
+  for (const char* font : {kFluidR3, kTimGM6mb}) {
+    SCOPED_TRACE(font);
+    if (!std::filesystem::exists(font)) continue;
+    SetSoundFontPath(font);
+    StartSynthesizerLoading();
+    for (const auto& [notes, noteUs] : {std::pair{keys, 250000}, std::pair{again, 500000}}) {
+      TSequencer sequencer;
+      sequencer.Open(PianoNotes(notes, noteUs));
+      sequencer.Play();
+      EXPECT_EQ(LoadedSynthesizer(44100)->SoundFont(), font);
+      EXPECT_EQ(EstimateNotes(host().PullAudio(44100 * 8), 44100), notes);
+    }
+  }
 }
 
 TEST_F(SynthesizerTest, UnusableGivenFontIsNamedWithWhy) {
