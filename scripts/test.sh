@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that includes follow the layers, installs what is missing, builds, and runs
-# every test: the headless suites, the install check (the installed tree and the Debian
-# package), the end-to-end tests on a virtual X server, the same suites again built with
-# the address and undefined-behaviour sanitizers, each fuzz target for 20 seconds, and
-# the media suites under the thread sanitizer.
+# every test: the headless suites, the stress test, the install check (the installed
+# tree and the Debian package), the end-to-end tests on a virtual X server, the same
+# suites again built with the address and undefined-behaviour sanitizers, each fuzz
+# target for 20 seconds, and the media suites under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-layers.sh
@@ -12,13 +12,15 @@ jobs=$(nproc)
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs" -L headless
+ctest --test-dir build --output-on-failure -L stress
 scripts/check-install.sh build
 # Each end-to-end test starts its own X server and program and waits on them with
 # time-outs; on a loaded machine a test gets a second try.
 ctest --test-dir build --output-on-failure -j 4 -L e2e --repeat until-pass:2
 
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L headless
+# The stress test runs a tenth of its session here, for the leak checker.
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stress'
 
 scripts/fuzz.sh 20
 

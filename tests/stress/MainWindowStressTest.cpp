@@ -1,0 +1,45 @@
+// Ten thousand double clicks over every disc with the play boxes ticked in turn while
+// the scales sound, and a thousand cover drags, on the real main window: every double
+// click shows its key, every box click and every drag does what it should, no error box
+// comes up, and the window holds no more than it did before. The address sanitizer's
+// build runs a tenth of it and its leak checker looks at what is left at exit; the
+// memory the session holds is measured by the stress_memory benchmark.
+#include <gtest/gtest.h>
+
+#include "tests/stress/MainWindowStress.h"
+
+#ifndef TONMIRA_STRESS_DIVISOR
+#define TONMIRA_STRESS_DIVISOR 1
+#endif
+
+namespace {
+
+constexpr int kDoubleClicks = 10000 / TONMIRA_STRESS_DIVISOR;
+constexpr int kCoverDrags = 1000 / TONMIRA_STRESS_DIVISOR;
+
+class MainWindowStressTest : public PlatformTest {};
+
+TEST_F(MainWindowStressTest, TheWindowComesThroughALongSessionWhole) {
+  TForm1* form = nullptr;
+  Application->CreateForm(form);
+  TUi ui(host(), *form);
+  ui.AnswerDialogs();
+  TMainWindowStress stress(ui, *form);
+  const int components = form->ComponentCount();
+  const int owned = Application->ComponentCount();
+
+  stress.Run(kDoubleClicks, kCoverDrags);
+
+  const TStressTally& tally = stress.Tally();
+  EXPECT_EQ(tally.DoubleClicks, kDoubleClicks);
+  EXPECT_EQ(tally.CoverDrags, 1 + kCoverDrags) << "the first pulled the cover up";
+  EXPECT_EQ(tally.WrongTexts, 0) << "double clicks that did not show their key";
+  EXPECT_EQ(tally.WrongBoxes, 0) << "box clicks that left the boxes otherwise";
+  EXPECT_EQ(tally.WrongCovers, 0) << "drags that left the cover short of its limit";
+  EXPECT_TRUE(ui.Dialogs().empty()) << ui.Dialogs().front().Text;
+  EXPECT_EQ(host().Windows(), std::vector<THostWindow>{form->Window()->HostWindow()});
+  EXPECT_EQ(form->ComponentCount(), components);
+  EXPECT_EQ(Application->ComponentCount(), owned);
+}
+
+}  // namespace
