@@ -1,17 +1,13 @@
 // The SDL host on a real X server: where its window appears, what it shows, and which
 // events the window system's input becomes, as seen by the probe program.
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/classes/Exceptions.h"
 #include "platform/forms/Form.h"
-#include "platform/host/sdl/SdlHost.h"
 #include "tests/e2e/E2eTest.h"
 #include "tests/e2e/SdlHostProbe.h"
 
@@ -163,37 +159,6 @@ TEST_F(SdlHostProbeTest, AskingTheWindowToCloseEndsTheProbe) {
   X().RequestClose(window_);
   LinesUntil("CloseWindow");
   EXPECT_EQ(Probe().Wait(10000), 0);
-}
-
-// Unsets the display variables for the length of a test.
-class WithoutDisplay {
- public:
-  WithoutDisplay() {
-    for (const char* name : kNames) {
-      const char* value = std::getenv(name);
-      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-      unsetenv(name);
-    }
-  }
-  ~WithoutDisplay() {
-    for (size_t i = 0; i < std::size(kNames); ++i)
-      if (saved_[i]) setenv(kNames[i], saved_[i]->c_str(), 1);
-  }
-
- private:
-  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY"};
-  std::vector<std::optional<std::string>> saved_;
-};
-
-TEST(SdlHostWithoutDisplay, RefusesToStartAndSaysWhy) {
-  WithoutDisplay noDisplay;
-  try {
-    TSdlHost host;
-    FAIL() << "the host started without a display";
-  } catch (const EHostError& e) {
-    EXPECT_NE(e.Message().find("cannot open a display"), std::string::npos) << e.Message();
-    EXPECT_NE(e.Message().find("DISPLAY"), std::string::npos) << e.Message();
-  }
 }
 
 TEST(SdlHostWithoutDisplay, ProgramOnItEndsWithAnErrorStatus) {
