@@ -42,9 +42,10 @@ install(
 add_library(icon_tools STATIC ${CMAKE_SOURCE_DIR}/tools/PngEncoder.cpp
                               ${CMAKE_SOURCE_DIR}/tools/IconImage.cpp)
 target_include_directories(icon_tools PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(icon_tools PUBLIC platform)
-add_executable(make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp
-                         ${CMAKE_SOURCE_DIR}/tools/TextPicture.cpp ${CMAKE_SOURCE_DIR}/tools/SourceLines.cpp)
+target_link_libraries(icon_tools PUBLIC graphics)
+add_executable(
+  make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp ${CMAKE_SOURCE_DIR}/tools/TextPicture.cpp
+            ${CMAKE_SOURCE_DIR}/tools/SourceLines.cpp)
 target_link_libraries(make_icon PRIVATE icon_tools)
 if(TARGET tonmira_tests)
   target_link_libraries(tonmira_tests PRIVATE icon_tools)
@@ -78,9 +79,10 @@ set(CPACK_PACKAGE_NAME tonmira)
 set(CPACK_PACKAGE_VENDOR "The Tonmira developers")
 set(CPACK_PACKAGE_CONTACT "The Tonmira developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn musical keys and scales on a circle of fifths")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tonmira shows a circle of fifths of the fifteen major keys. Double-click a key to see its key signature, its major scale and its relative minor scale, and hear the scale played."
-)
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Tonmira shows a circle of fifths of the fifteen major keys. Double-click a key to see "
+       "its key signature, its major scale and its relative minor scale, and hear the scale "
+       "played.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
