@@ -1,15 +1,34 @@
-// Tonmira: starts the platform on the desktop, opens the main window and runs until it
-// closes.
+// Tonmira: reads the command line, starts the platform on the desktop, opens the main
+// window and runs until it closes.
 #include <iostream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const TCommandLine line = ParseCommandLine(args);
+  switch (line.Action) {
+    case TCommandLine::TAction::Help:
+      std::cout << UsageText();
+      return 0;
+    case TCommandLine::TAction::Version:
+      std::cout << "tonmira " TONMIRA_VERSION "\n";
+      return 0;
+    case TCommandLine::TAction::Fail:
+      std::cerr << "tonmira: " << line.Error << "\n" << UsageText();
+      return 2;
+    case TCommandLine::TAction::Run:
+      break;
+  }
+
   std::optional<TSdlHost> host;
   try {
     TFontEngine::Instance().CheckFonts();

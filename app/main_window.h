@@ -67,6 +67,6 @@ inline constexpr std::string_view kAboutText =
     "Tonmira\n\n"
     "Learn the fifteen major keys of the circle of fifths: their key signatures, their "
     "scales and the scales of their relative minors.\n\n"
-    "Version 1.0, written by the Tonmira developers.";
+    "Version " TONMIRA_VERSION ", written by the Tonmira developers.";
 // The help file that the "Help" command opens, by bare name.
 inline constexpr std::string_view kHelpFile = "tonmira.HLP";

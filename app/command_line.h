@@ -1,0 +1,21 @@
+// The program's command line: a sound font to play the scales with, or a request for the
+// usage or the version.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct TCommandLine {
+  enum class TAction { Run, Help, Version, Fail };
+  TAction Action = TAction::Run;
+  std::string SoundFont;  // --soundfont FILE; empty for the system's General MIDI font
+  std::string Error;      // what is wrong with the command line, for Fail
+};
+
+// Reads the arguments after the program's name, left to right: --help and --version act
+// where they stand, and the first fault ends the reading.
+TCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// The short usage that --help prints, and an unknown option prints on standard error.
+std::string_view UsageText();

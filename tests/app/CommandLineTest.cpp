@@ -1,0 +1,65 @@
+// The command line: what each form of argument list asks for, and what is wrong with
+// the faulty ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+struct TCase {
+  std::vector<std::string_view> Args;
+  TAction Action;
+  std::string SoundFont;
+  std::string Error;
+};
+
+std::string Shown(const std::vector<std::string_view>& args) {
+  std::string text = "tonmira";
+  for (std::string_view a : args) text += " " + std::string(a);
+  return text;
+}
+
+TEST(CommandLineTest, EachArgumentListAsksForItsAction) {
+  const TCase cases[] = {
+      {{}, TAction::Run, "", ""},
+      {{"--soundfont", "/tmp/piano.sf2"}, TAction::Run, "/tmp/piano.sf2", ""},
+      {{"--soundfont=/tmp/piano.sf2"}, TAction::Run, "/tmp/piano.sf2", ""},
+      {{"--soundfont", "a.sf2", "--soundfont", "b.sf2"}, TAction::Run, "b.sf2", ""},
+      {{"--soundfont", "--help"}, TAction::Run, "--help", ""},
+      {{"--help"}, TAction::Help, "", ""},
+      {{"-h"}, TAction::Help, "", ""},
+      {{"--version"}, TAction::Version, "", ""},
+      {{"--help", "--bogus"}, TAction::Help, "", ""},
+      {{"--version", "--help"}, TAction::Version, "", ""},
+      {{"--bogus"}, TAction::Fail, "", "unknown option \"--bogus\""},
+      {{"--bogus", "--help"}, TAction::Fail, "", "unknown option \"--bogus\""},
+      {{"-v"}, TAction::Fail, "", "unknown option \"-v\""},
+      {{"--Help"}, TAction::Fail, "", "unknown option \"--Help\""},
+      {{"--soundfonts=a.sf2"}, TAction::Fail, "", "unknown option \"--soundfonts=a.sf2\""},
+      {{"gmaj.mid"}, TAction::Fail, "", "unexpected argument \"gmaj.mid\""},
+      {{"--soundfont"}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
+      {{"--soundfont="}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
+      {{"--soundfont", ""}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Shown(c.Args));
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Action, c.Action);
+    EXPECT_EQ(line.SoundFont, c.SoundFont);
+    EXPECT_EQ(line.Error, c.Error);
+  }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+  const std::string usage(UsageText());
+  EXPECT_TRUE(usage.starts_with("Usage: tonmira")) << usage;
+  for (const char* option : {"--soundfont FILE", "--help", "-h", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The real program's command line, which it reads before it looks for a display: the
+// usage and the version on standard output, a wrong option refused with the usage on
+// standard error and status 2.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Process.h"
+
+namespace {
+
+struct TRun {
+  std::string Out, Err;
+  std::optional<int> Status;
+};
+
+// Runs the program without a display, its two outputs apart.
+TRun RunProgram(const std::vector<std::string>& args) {
+  const std::filesystem::path errFile =
+      std::filesystem::temp_directory_path() /
+      ("tonmira_command_line_" + std::to_string(getpid()) + ".err");
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c", "exec \"$0\" \"$@\" 2>'" + errFile.string() + "'", TONMIRA_PROGRAM};
+  argv.insert(argv.end(), args.begin(), args.end());
+  TProcess program(argv, {.Env = {"DISPLAY", "WAYLAND_DISPLAY"}});
+  TRun run;
+  run.Out = program.ReadAll(20000);
+  run.Status = program.Wait(5000);
+  std::ifstream err(errFile);
+  run.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  std::filesystem::remove(errFile);
+  return run;
+}
+
+TEST(CommandLineE2eTest, HelpPrintsTheUsageOnStandardOutput) {
+  const TRun run = RunProgram({"--help"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_TRUE(run.Out.starts_with("Usage: tonmira [--soundfont FILE]\n")) << run.Out;
+  EXPECT_NE(run.Out.find("--version"), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Err, "");
+}
+
+TEST(CommandLineE2eTest, VersionPrintsTheProgramsNameAndVersion) {
+  const TRun run = RunProgram({"--version"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "tonmira " TONMIRA_VERSION "\n");
+}
+
+TEST(CommandLineE2eTest, AnUnknownOptionPrintsTheUsageOnStandardErrorAndExitsWith2) {
+  const TRun run = RunProgram({"--bogus"});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_TRUE(run.Err.starts_with("tonmira: unknown option \"--bogus\"\nUsage: tonmira"))
+      << run.Err;
+}
+
+}  // namespace
