@@ -10,19 +10,10 @@
 // window's fill, the program's menu bar text), watched every half millisecond. The goal:
 // the program's median at most 1.2 times the bare window's.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <map>
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -30,14 +21,10 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bench/support/Child.h"
+#include "bench/support/VirtualDisplay.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
-
-// Xlib's macros (None, KeyPress...) clash with the platform's names, so it comes last.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace {
 
@@ -63,142 +50,6 @@ void HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFirstFrame)->Unit(benchmark::kMillisecond);
 
-// A child process with its standard output on a pipe and its standard error discarded;
-// given a display, it runs on that X display.
-class TChild {
- public:
-  explicit TChild(const std::vector<std::string>& argv, const std::string& display = "") {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (display.empty() || (!std::string_view(*e).starts_with("DISPLAY=") &&
-                              !std::string_view(*e).starts_with("WAYLAND_DISPLAY=")))
-        env.emplace_back(*e);
-    if (!display.empty()) env.push_back("DISPLAY=" + display);
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    args.push_back(nullptr);
-    envp.push_back(nullptr);
-    const int failed = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    out_ = out[0];
-    if (failed) {
-      close(out_);
-      throw std::runtime_error("cannot start " + argv[0]);
-    }
-  }
-  ~TChild() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(out_);
-  }
-  TChild(const TChild&) = delete;
-  TChild& operator=(const TChild&) = delete;
-
-  // The next line of output; empty when none came in time or the output ended.
-  std::string ReadLine(int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
-        std::string line = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return line;
-      }
-      const int left = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-      pollfd p{out_, POLLIN, 0};
-      if (left <= 0 || poll(&p, 1, left) <= 0) return "";
-      char chunk[512];
-      const ssize_t n = read(out_, chunk, sizeof chunk);
-      if (n <= 0) return "";
-      buffer_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-
-  // Asks the program to end, as the desktop does at log-out, and waits for it.
-  void Stop() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string buffer_;
-};
-
-constexpr uint32_t kFaceColour = 0xC0C0C0;
-
-int IgnoreXError(Display*, XErrorEvent*) {
-  return 0;
-}
-
-// One Xvfb for the whole run, started on a display number it picks itself.
-class TVirtualDisplay {
- public:
-  TVirtualDisplay()
-      : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}) {
-    const std::string number = server_.ReadLine(20000);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start (Debian package xvfb)");
-    name_ = ":" + number;
-    XSetErrorHandler(IgnoreXError);
-    display_ = XOpenDisplay(name_.c_str());
-    if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
-  }
-  ~TVirtualDisplay() { XCloseDisplay(display_); }
-
-  const std::string& Name() const { return name_; }
-
-  std::set<Window> TopLevelWindows() {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    std::set<Window> windows;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
-      windows.insert(children, children + count);
-      XFree(children);
-    }
-    return windows;
-  }
-
-  // A window, not among `before`, whose top-left area shows the face colour and, when
-  // `text` is asked for, dark text on it.
-  bool NewWindowShows(const std::set<Window>& before, int width, int height, bool text) {
-    for (const Window w : TopLevelWindows()) {
-      XWindowAttributes a;
-      if (before.count(w) || !XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable ||
-          a.width < width || a.height < height)
-        continue;
-      XImage* image = XGetImage(display_, w, 0, 0, width, height, AllPlanes, ZPixmap);
-      if (!image) continue;
-      bool face = false, dark = false;
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-          const uint32_t rgb = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
-          face = face || rgb == kFaceColour;
-          dark = dark || (rgb & 0xC0C0C0) == 0;
-        }
-      XDestroyImage(image);
-      if (face && (dark || !text)) return true;
-    }
-    return false;
-  }
-
- private:
-  TChild server_;
-  std::string name_;
-  Display* display_ = nullptr;
-};
-
 TVirtualDisplay& Xvfb() {
   static TVirtualDisplay display;
   return display;
@@ -213,7 +64,7 @@ constexpr int kTimeoutMs = 10000;
 // X server: for the bare window its face-coloured fill, for the program its menu bar's
 // text. Both are watched the same way, every half millisecond.
 double FirstFrame(const char* path, bool text) {
-  const std::set<Window> before = Xvfb().TopLevelWindows();
+  const std::set<unsigned long> before = Xvfb().TopLevelWindows();
   const auto start = Clock::now();
   TChild child({path}, Xvfb().Name());
   while (!Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text)) {

@@ -25,10 +25,8 @@ if(TARGET tonmira_tests)
 endif()
 
 # The start-up benchmark times the real program and the bare SDL window under Xvfb, so
-# it needs both built and the X library to watch the screen.
+# it needs both built.
 if(TARGET startup)
-  find_package(X11 REQUIRED)
-  target_link_libraries(startup PRIVATE X11::X11)
   target_compile_definitions(startup PRIVATE TONMIRA_PROGRAM="$<TARGET_FILE:tonmira>"
                                              BARE_SDL_WINDOW="$<TARGET_FILE:bare_sdl_window>")
   add_dependencies(startup tonmira bare_sdl_window)
