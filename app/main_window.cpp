@@ -9,6 +9,7 @@
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/media/MediaPlayer.h"
 
 namespace {
 
@@ -60,12 +61,22 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Label19 = Named<TLabel>(*this, "Label19");
   BitCheckBox1 = Named<TBitCheckBox>(*this, "BitCheckBox1");
   BitCheckBox2 = Named<TBitCheckBox>(*this, "BitCheckBox2");
+  MediaPlayer1 = Named<TMediaPlayer>(*this, "MediaPlayer1");
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {
   Label1->SetCaption(std::string(row.Signature));
   Label18->SetCaption(std::string(row.MajorScale));
   Label19->SetCaption(std::string(row.MinorScale));
+  if (BitCheckBox1->Checked()) PlayScale(row.MajorFile);
+  if (BitCheckBox2->Checked()) PlayScale(row.MinorFile);
+}
+
+// Opening closes what the player had open, so a scale still sounding stops first.
+void TForm1::PlayScale(std::string_view file) {
+  MediaPlayer1->SetFileName(std::string(file));
+  MediaPlayer1->Open();
+  MediaPlayer1->Play();
 }
 
 void TForm1::Panel1DblClick(TObject*) {
@@ -141,5 +152,7 @@ void TForm1::about1Click(TObject*) {
   MessageDlg(std::string(kAboutText), mtInformation, mbOK, 0);
 }
 
-// Closing needs nothing of the window's own: the default action ends the program.
-void TForm1::FormClose(TObject*, TCloseAction&) {}
+// The default close action stays: it ends the program.
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  MediaPlayer1->Close();
+}

@@ -1,7 +1,9 @@
 // TForm1: the program's only window. Its controls come from the layout resource
 // "TFORM1": a circle of fifteen key discs, the title, and three fields that show the
-// signature, the major scale and the relative minor scale of the disc double-clicked;
-// and two play boxes, "play major scale" and "play minor scale", at most one ticked.
+// signature, the major scale and the relative minor scale of the disc double-clicked.
+// Of its two play boxes, "play major scale" and "play minor scale", at most one is
+// ticked; the double click then also plays that scale of the key on the hidden media
+// player, which closing the window silences.
 #pragma once
 
 #include <string_view>
@@ -12,6 +14,7 @@
 
 class TBitCheckBox;
 class TLabel;
+class TMediaPlayer;
 
 class TForm1 : public TForm {
   TM_CLASS_INFO
@@ -25,6 +28,7 @@ class TForm1 : public TForm {
   TLabel* Label19 = nullptr;             // minor scale
   TBitCheckBox* BitCheckBox1 = nullptr;  // play major scale
   TBitCheckBox* BitCheckBox2 = nullptr;  // play minor scale
+  TMediaPlayer* MediaPlayer1 = nullptr;
 
   // Key selection, one handler per disc.
   void Panel1DblClick(TObject* Sender);
@@ -53,10 +57,14 @@ class TForm1 : public TForm {
   void Help2Click(TObject* Sender);
   void about1Click(TObject* Sender);
 
+  // Closes the media device, which stops a scale that is sounding.
   void FormClose(TObject* Sender, TCloseAction& Action);
 
  private:
+  // Shows the row's texts, then plays its scale when a play box is ticked. A file that
+  // cannot be opened raises EMCIDeviceError there, with the texts already shown.
   void SelectKey(const TKeyRow& row);
+  void PlayScale(std::string_view file);
 };
 
 // The text of the "message" command.
