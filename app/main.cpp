@@ -11,6 +11,7 @@
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/media/Synthesizer.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Run:
       break;
   }
+  SetSoundFontPath(line.SoundFont);
 
   std::optional<TSdlHost> host;
   try {
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
   InitPlatform(*host);
   TForm1* Form1 = nullptr;
   Application->CreateForm(Form1);
+  // The sound font loads once the window shows its first frame, which it would slow down,
+  // and long before a user can have chosen a scale.
+  Form1->Show();
+  Application->ProcessMessages();
+  StartSynthesizerLoading();
   Application->Run();
   DonePlatform();
   return 0;
