@@ -1,0 +1,72 @@
+// The real program sounds through SDL2's audio: on the virtual X server, with SDL's disk
+// audio driver writing to a file what a sound card would play, a real drag uncovers the
+// circle, a real click ticks "play major scale" and a real double click on G plays
+// G A B C D E F# G, which the file holds note for note.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowE2e.h"
+#include "tests/harness/Listening.h"
+#include "tests/harness/PitchEstimate.h"
+#include "tests/platform/help/TempFolder.h"
+
+namespace {
+
+class ScaleSoundE2eTest : public MainWindowE2eTest {
+ protected:
+  // Waits until the file holds `seconds` of stereo float sound; false on time-out.
+  static bool WaitForSound(const std::string& file, double seconds) {
+    const auto bytes = static_cast<off_t>(seconds * kAudioRate * 2 * sizeof(float));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    struct stat s {};
+    while (stat(file.c_str(), &s) != 0 || s.st_size < bytes) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+  }
+  static std::vector<float> ReadSound(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<float> sound(bytes.size() / sizeof(float));
+    std::memcpy(sound.data(), bytes.data(), sound.size() * sizeof(float));
+    return sound;
+  }
+};
+
+TEST_F(ScaleSoundE2eTest, TickingPlayMajorAndDoubleClickingGSoundsItsScale) {
+  const TTempFolder folder;
+  const std::string file = (folder.Path() / "sound.raw").string();
+  Start(TONMIRA_PROGRAM, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+      << "the cover did not go up";
+  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
+  })) << "\"play major scale\" did not tick";
+  const TKeyRow& g = *FindKeyRow("Panel2");
+  DoubleClick(g.Left + 16, g.Top + 16);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    for (const TBox& field : kFields)
+      if (Ink(s, field) < 20) return false;
+    return true;
+  })) << "the three texts did not show";
+
+  // The scale lasts 4.5 seconds from the double click; the output opened with it.
+  ASSERT_TRUE(WaitForSound(file, 5.5)) << "the sound output wrote too little";
+  EXPECT_TRUE(SoundsScale(EstimateNotes(ReadSound(file), kAudioRate), "G A B C D E F# G "));
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+}  // namespace
