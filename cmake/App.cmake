@@ -31,3 +31,9 @@ if(TARGET startup)
                                              BARE_SDL_WINDOW="$<TARGET_FILE:bare_sdl_window>")
   add_dependencies(startup tonmira bare_sdl_window)
 endif()
+
+# The playback benchmark starts the real program under Xvfb for its memory and CPU.
+if(TARGET playback)
+  target_compile_definitions(playback PRIVATE TONMIRA_PROGRAM="$<TARGET_FILE:tonmira>")
+  add_dependencies(playback tonmira)
+endif()
