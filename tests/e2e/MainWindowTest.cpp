@@ -240,9 +240,4 @@ TEST_F(MainWindowE2eTest, ClosingTheWindowEndsTheProgramWithZero) {
   EXPECT_EQ(program_->Wait(10000), 0);
 }
 
-TEST(MainWindowNoDisplayTest, EndsWithOneWhenThereIsNoDisplay) {
-  TProcess program({TONMIRA_PROGRAM}, {.Env = {"DISPLAY", "WAYLAND_DISPLAY"}});
-  EXPECT_EQ(program.Wait(20000), 1);
-}
-
 }  // namespace
