@@ -27,6 +27,9 @@ for file in "${expected[@]}"; do
 done
 scales=$(find "$stage/share/tonmira" -name '*.mid' | wc -l)
 [ "$scales" -eq 30 ] || fail "$scales scale files were installed, not 30"
+version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/tonmira" --version) ||
+  fail "the installed program did not run"
+[[ $version == "tonmira "[0-9]* ]] || fail "the installed program's --version said \"$version\""
 
 desktop-file-validate "$stage/share/applications/$id.desktop"
 # The tree as a whole: the metainfo, and the desktop entry and icons it points to.
@@ -42,7 +45,7 @@ if ! report=$(cd "$build" && cpack -G DEB 2>&1); then
 fi
 deb=$(ls "$build"/tonmira_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libsdl2 libfreetype6 libfontconfig1 fonts-liberation2 soundfont-gm; do
+for needed in libsdl2 libfluidsynth3 libfreetype6 libfontconfig1 fonts-liberation2 soundfont-gm; do
   [[ $depends == *$needed* ]] || fail "the package does not depend on $needed: $depends"
 done
 packaged=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./usr/||' | sort)
