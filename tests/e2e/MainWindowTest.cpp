@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/Host.h"
+#include "tests/e2e/InstalledProgram.h"
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/platform/help/TempFolder.h"
 
@@ -28,24 +29,6 @@ class TLoneProgram {
 
  private:
   TTempFolder folder_;
-};
-
-// A copy of the program installed under a fresh prefix: the program in bin/, the help
-// file in share/tonmira/ alone, where `cmake --install` puts them; removed afterwards.
-class TInstalledProgram {
- public:
-  TInstalledProgram() {
-    namespace fs = std::filesystem;
-    const fs::path data = prefix_.Path() / "share" / "tonmira";
-    fs::create_directories(data);
-    fs::create_directories(prefix_.Path() / "bin");
-    fs::copy_file(TONMIRA_PROGRAM, Path());
-    fs::copy_file(fs::path(TONMIRA_PROGRAM).parent_path() / "tonmira.HLP", data / "tonmira.HLP");
-  }
-  std::string Path() const { return (prefix_.Path() / "bin" / "tonmira").string(); }
-
- private:
-  TTempFolder prefix_;
 };
 
 bool Covered(int x, int y) {

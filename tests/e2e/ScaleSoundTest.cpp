@@ -1,7 +1,8 @@
 // The real program sounds through SDL2's audio: on the virtual X server, with SDL's disk
 // audio driver writing to a file what a sound card would play, a real drag uncovers the
 // circle, a real click ticks "play major scale" and a real double click on G plays
-// G A B C D E F# G, which the file holds note for note.
+// G A B C D E F# G, which the file holds note for note; also from an installed copy,
+// which finds its scale files in its data folder.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/InstalledProgram.h"
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
@@ -41,32 +43,42 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
     std::memcpy(sound.data(), bytes.data(), sound.size() * sizeof(float));
     return sound;
   }
+  // Ticks "play major scale" in `program`, double-clicks G and listens.
+  void ExpectTheScaleOfG(const std::string& program) {
+    const TTempFolder folder;
+    const std::string file = (folder.Path() / "sound.raw").string();
+    Start(program, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
+    Uncover();
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+        << "the cover did not go up";
+    X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+      return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
+    })) << "\"play major scale\" did not tick";
+    const TKeyRow& g = *FindKeyRow("Panel2");
+    DoubleClick(g.Left + 16, g.Top + 16);
+    EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+      for (const TBox& field : kFields)
+        if (Ink(s, field) < 20) return false;
+      return true;
+    })) << "the three texts did not show";
+
+    // The scale lasts 4.5 seconds from the double click; the output opened with it.
+    ASSERT_TRUE(WaitForSound(file, 5.5)) << "the sound output wrote too little";
+    EXPECT_TRUE(SoundsScale(EstimateNotes(ReadSound(file), kAudioRate), "G A B C D E F# G "));
+    X().RequestClose(window_);
+    EXPECT_EQ(program_->Wait(10000), 0);
+  }
 };
 
 TEST_F(ScaleSoundE2eTest, TickingPlayMajorAndDoubleClickingGSoundsItsScale) {
-  const TTempFolder folder;
-  const std::string file = (folder.Path() / "sound.raw").string();
-  Start(TONMIRA_PROGRAM, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
-  Uncover();
-  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
-      << "the cover did not go up";
-  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
-  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
-  })) << "\"play major scale\" did not tick";
-  const TKeyRow& g = *FindKeyRow("Panel2");
-  DoubleClick(g.Left + 16, g.Top + 16);
-  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    for (const TBox& field : kFields)
-      if (Ink(s, field) < 20) return false;
-    return true;
-  })) << "the three texts did not show";
+  ExpectTheScaleOfG(TONMIRA_PROGRAM);
+}
 
-  // The scale lasts 4.5 seconds from the double click; the output opened with it.
-  ASSERT_TRUE(WaitForSound(file, 5.5)) << "the sound output wrote too little";
-  EXPECT_TRUE(SoundsScale(EstimateNotes(ReadSound(file), kAudioRate), "G A B C D E F# G "));
-  X().RequestClose(window_);
-  EXPECT_EQ(program_->Wait(10000), 0);
+// Installed, it finds the scale files in its data folder.
+TEST_F(ScaleSoundE2eTest, InstalledItPlaysTheScaleFromItsDataFolder) {
+  const TInstalledProgram installed;
+  ExpectTheScaleOfG(installed.Path());
 }
 
 }  // namespace
