@@ -11,8 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio
   # The install check: the validators of the desktop entry and the metainfo, and
-  # dpkg-shlibdeps for the Debian package's library dependencies.
-  desktop-file-utils appstream dpkg-dev
+  # dpkg-shlibdeps and file, with which cpack finds the Debian package's libraries.
+  desktop-file-utils appstream dpkg-dev file
   # The fuzz targets: clang, and its runtimes for -fsanitize=fuzzer, which clang only
   # recommends.
   clang libclang-rt-dev
