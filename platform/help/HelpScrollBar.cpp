@@ -1,28 +1,11 @@
 #include "platform/help/HelpScrollBar.h"
 
 #include "platform/classes/ClassBuilder.h"
-#include "platform/graphics/FrameRing.h"
+#include "platform/graphics/ButtonFace.h"
 
 namespace {
 constexpr int kMinThumb = 12;
 constexpr int kArrowRows = 4;
-
-// The raised face of an arrow or the thumb, sunken while held: the face colour inside a
-// two-pixel 3-D frame. Returns the inside.
-TRect DrawButtonFace(TCanvas& canvas, const TRect& r, bool pressed) {
-  TRect inside = r;
-  if (pressed) {
-    FrameRing(canvas, inside, clBlack, clBtnHighlight);
-    FrameRing(canvas, inside, clBtnShadow, clBtnFace);
-  } else {
-    FrameRing(canvas, inside, clBtnHighlight, clBlack);
-    FrameRing(canvas, inside, clBtnFace, clBtnShadow);
-  }
-  canvas.Brush()->SetStyle(bsSolid);
-  canvas.Brush()->SetColor(clBtnFace);
-  canvas.FillRect(inside);
-  return inside;
-}
 }  // namespace
 
 const TClassInfo& THelpScrollBar::StaticClass() {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/graphics/FrameRing.h"
+#include "platform/graphics/ButtonFace.h"
 
 namespace {
 
@@ -48,17 +48,7 @@ const std::vector<std::string>& MediaButtonNames() {
 }
 
 void DrawMediaButton(TCanvas& canvas, const TRect& r, TMPBtnType button, bool works, bool pushed) {
-  TRect inside = r;
-  if (pushed) {
-    FrameRing(canvas, inside, clWindowFrame, clWindowFrame);
-    FrameRing(canvas, inside, clBtnShadow, clBtnFace);
-  } else {
-    FrameRing(canvas, inside, clBtnHighlight, clWindowFrame);
-    FrameRing(canvas, inside, clBtnFace, clBtnShadow);
-  }
-  canvas.Brush()->SetStyle(bsSolid);
-  canvas.Brush()->SetColor(clBtnFace);
-  canvas.FillRect(inside);
+  const TRect inside = DrawButtonFace(canvas, r, pushed);
   const TGlyph& glyph = kGlyphs[button];
   // A pushed face moves its glyph one pixel right and down, as if pressed in.
   const int left = inside.Left + (inside.Width() - static_cast<int>(glyph[0].size())) / 2 + pushed;
