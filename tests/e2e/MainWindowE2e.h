@@ -98,6 +98,21 @@ class MainWindowE2eTest : public TE2eTest {
     return true;
   }
 
+  // Clicks a box's square.
+  void Click(const TBox& box) { X().Click(left_ + box.Left + 6, top_ + box.Top + 8); }
+  // The tick's long arm ends at glyph pixel (14, 0), one row down in the box; the empty
+  // square's glyph has the window's face there.
+  bool Ticked(const TScreenshot& s, const TBox& box) const {
+    return At(s, box.Left + 14, box.Top + 1) == Rgb(clBlue);
+  }
+
+  // The three fields of the chosen key all show text.
+  bool FieldsShow(const TScreenshot& s) const {
+    for (const TBox& field : kFields)
+      if (Ink(s, field) < 20) return false;
+    return true;
+  }
+
   // Pixels of a box other than the face colour: the ink of its text.
   int Ink(const TScreenshot& s, const TBox& box) const {
     int ink = 0;

@@ -79,34 +79,26 @@ TEST_F(MainWindowE2eTest, DoubleClickOnADiscFillsTheFields) {
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
   const TKeyRow& g = *FindKeyRow("Panel2");
   DoubleClick(g.Left + 16, g.Top + 16);
-  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    for (const TBox& field : kFields)
-      if (Ink(s, field) < 20) return false;
-    return true;
-  })) << "the three fields did not fill";
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return FieldsShow(s); }))
+      << "the three fields did not fill";
 }
 
 TEST_F(MainWindowE2eTest, ARealClickTicksAPlayBoxAndUnticksTheOther) {
   Start(TONMIRA_PROGRAM);
   Uncover();
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
-  // The tick's long arm ends at glyph pixel (14, 0), one row down in the box; the empty
-  // square's glyph has the window's face there.
-  const auto ticked = [&](const TScreenshot& s, const TBox& box) {
-    return At(s, box.Left + 14, box.Top + 1) == Rgb(clBlue);
-  };
   const auto shows = [&](const TScreenshot& s, const TBox& box) {
     return At(s, box.Left, box.Top + 2) == kWhite && Ink(s, {box.Left + 23, box.Top, 90, 17}) > 40;
   };
   EXPECT_TRUE(shows(Screen(), kMajorBox)) << "the major box's square and caption";
   EXPECT_TRUE(shows(Screen(), kMinorBox)) << "the minor box's square and caption";
-  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
+  Click(kMajorBox);
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    return ticked(s, kMajorBox) && At(s, kMinorBox.Left + 14, kMinorBox.Top + 1) == kFace;
+    return Ticked(s, kMajorBox) && !Ticked(s, kMinorBox);
   })) << "the major box did not tick";
-  X().Click(left_ + kMinorBox.Left + 6, top_ + kMinorBox.Top + 8);
+  Click(kMinorBox);
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    return ticked(s, kMinorBox) && At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == kFace;
+    return Ticked(s, kMinorBox) && !Ticked(s, kMajorBox);
   })) << "the minor box did not tick, or the major one stayed ticked";
 }
 

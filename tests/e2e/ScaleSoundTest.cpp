@@ -51,17 +51,13 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
     Uncover();
     ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
         << "the cover did not go up";
-    X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
-    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-      return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
-    })) << "\"play major scale\" did not tick";
+    Click(kMajorBox);
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }))
+        << "\"play major scale\" did not tick";
     const TKeyRow& g = *FindKeyRow("Panel2");
     DoubleClick(g.Left + 16, g.Top + 16);
-    EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-      for (const TBox& field : kFields)
-        if (Ink(s, field) < 20) return false;
-      return true;
-    })) << "the three texts did not show";
+    EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return FieldsShow(s); }))
+        << "the three texts did not show";
 
     // The scale lasts 4.5 seconds from the double click; the output opened with it.
     ASSERT_TRUE(WaitForSound(file, 5.5)) << "the sound output wrote too little";
