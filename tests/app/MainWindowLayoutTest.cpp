@@ -10,6 +10,7 @@
 #include "platform/controls/Shape.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bmp.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/resources/Resources.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -189,7 +190,8 @@ TEST_F(TMainWindowLayoutTest, ControlsAreCreatedInLayoutOrder) {
     order.push_back("Shape" + std::to_string(i + 1));
     order.push_back("Label" + std::to_string(i + 2));
   }
-  for (const char* name : {"BitCheckBox1", "BitCheckBox2", "SlidePanel1", "MainMenu1"})
+  for (const char* name :
+       {"BitCheckBox1", "BitCheckBox2", "MediaPlayer1", "SlidePanel1", "MainMenu1"})
     order.push_back(name);
   int last = -1;
   for (const std::string& name : order) {
@@ -199,6 +201,22 @@ TEST_F(TMainWindowLayoutTest, ControlsAreCreatedInLayoutOrder) {
     EXPECT_GT(index, last) << name << " is created out of order";
     last = index;
   }
+}
+
+TEST_F(TMainWindowLayoutTest, MediaPlayerIsHiddenClosedWithPlayAndStopAndItsDefaults) {
+  const TMediaPlayer& p = Get<TMediaPlayer>("MediaPlayer1");
+  EXPECT_EQ(Form().MediaPlayer1, &p);
+  EXPECT_EQ(p.Parent(), &Form());
+  EXPECT_EQ(Bounds(p.Left(), p.Top(), p.Width(), p.Height()), Bounds(568, 32, 57, 30));
+  EXPECT_FALSE(p.Visible());
+  EXPECT_EQ(p.TabOrder(), 18);
+  EXPECT_EQ(p.EnabledButtons(), ButtonSet({btPlay, btStop}));
+  EXPECT_EQ(p.VisibleButtons(), ButtonSet({btPlay, btStop}));
+  EXPECT_EQ(p.DeviceType(), dtAutoSelect);
+  EXPECT_FALSE(p.AutoOpen());
+  EXPECT_EQ(p.FileName(), "");
+  EXPECT_FALSE(p.IsOpen());
+  EXPECT_FALSE(p.Wait());
 }
 
 TEST_F(TMainWindowLayoutTest, MenuHasFileAndHelpWithTheirItemsBoundToTheirHandlers) {
