@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xauth pulseaudio
+  xvfb xdotool xauth pulseaudio pulseaudio-utils
   # The install check: the validators of the desktop entry and the metainfo, and
   # dpkg-shlibdeps and file, with which cpack finds the Debian package's libraries.
   desktop-file-utils appstream dpkg-dev file

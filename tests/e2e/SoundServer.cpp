@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -29,4 +30,37 @@ std::vector<std::string> TSoundServer::ClientEnv() const {
 
 void TSoundServer::Kill() {
   server_->Kill();
+}
+
+void TSoundServer::StartRecording() {
+  const std::filesystem::path file = folder_.Path() / "recording.raw";
+  std::filesystem::remove(file);
+  recorder_ = std::make_unique<TProcess>(
+      std::vector<std::string>{
+          "parec", "--device=tonmira_test.monitor", "--raw", "--format=float32le", "--channels=2",
+          "--rate=" + std::to_string(kRecordingRate), "--latency-msec=20", file.string()},
+      TProcessOptions{.Env = ClientEnv(), .QuietStderr = true});
+  // parec makes its file once it is connected to the server.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(file)) {
+    if (std::chrono::steady_clock::now() > deadline || recorder_->Wait(0))
+      throw std::runtime_error("the recorder did not connect to the private PulseAudio server");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // The monitor delivers from the moment the stream runs; a moment more makes sure that
+  // sound which starts right after this call is caught whole.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+std::vector<float> TSoundServer::StopRecording() {
+  if (!recorder_) return {};
+  // Let the last fragment reach the file before the recorder goes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  recorder_.reset();
+  std::ifstream in(folder_.Path() / "recording.raw", std::ios::binary);
+  std::vector<float> frames;
+  float sample = 0;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) frames.push_back(sample);
+  if (frames.size() % 2) frames.pop_back();
+  return frames;
 }

@@ -1,6 +1,6 @@
 // TSoundServer: a private PulseAudio server for one test, with a null sink and its own
 // runtime folder, so that a program under test plays to it without touching any other
-// sound server on the machine.
+// sound server on the machine. What reaches the sink can be recorded from its monitor.
 #pragma once
 
 #include <memory>
@@ -20,10 +20,20 @@ class TSoundServer {
   // Ends the server at once, as a crash or an unplugged device would end the sound.
   void Kill();
 
-  static bool Installed() { return TProcess::Installed("pulseaudio"); }
+  static constexpr int kRecordingRate = 44100;
+  // Records what the sink plays, stereo 32-bit float at kRecordingRate, from now until
+  // StopRecording; returns once the recorder is connected.
+  void StartRecording();
+  // The interleaved stereo frames recorded since StartRecording.
+  std::vector<float> StopRecording();
+
+  static bool Installed() {
+    return TProcess::Installed("pulseaudio") && TProcess::Installed("parec");
+  }
 
  private:
   TTempFolder folder_;
   std::string socket_;
   std::unique_ptr<TProcess> server_;
+  std::unique_ptr<TProcess> recorder_;
 };
