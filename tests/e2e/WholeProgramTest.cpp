@@ -21,6 +21,15 @@ namespace {
 // 4.5 s, then the piano's release.
 constexpr int kScaleMs = 5200;
 
+// The notes heard, a note heard again straight after itself counted once. A sound server
+// on a loaded machine can miss a few milliseconds of a held note, which the ear takes as
+// the note struck again; a scale never repeats a note, so this loses nothing it holds.
+std::vector<int> NotesHeard(const std::vector<float>& frames) {
+  std::vector<int> notes = EstimateNotes(frames, TSoundServer::kRecordingRate);
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  return notes;
+}
+
 float Peak(const std::vector<float>& frames, size_t from, size_t to) {
   float peak = 0;
   for (size_t i = from; i < std::min(to, frames.size()); ++i)
@@ -72,18 +81,17 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
     return std::all_of(std::begin(kFields), std::end(kFields),
                        [&](const TBox& field) { return Ink(s, field) > 20; });
   })) << "the three texts of G did not show";
-  // G A B C D E F# G
-  EXPECT_TRUE(SoundsScale(EstimateNotes(major, TSoundServer::kRecordingRate),
-                          FindKeyRow("Panel2")->MajorScale));
+  EXPECT_TRUE(SoundsScale(NotesHeard(major), FindKeyRow("Panel2")->MajorScale));
 
   Tick(kMinorBox);
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
     return Ticked(s, kMinorBox) && !Ticked(s, kMajorBox);
   })) << "ticking the minor box did not untick the major one";
+  // The last note of G's scale dies away before D's is recorded.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const std::vector<float> minor = Record([&] { DoubleClickDisc("Panel3"); }, kScaleMs);
-  // B C# D E F# G A B, the relative minor of D
-  EXPECT_TRUE(SoundsScale(EstimateNotes(minor, TSoundServer::kRecordingRate),
-                          FindKeyRow("Panel3")->MinorScale));
+  // The relative minor of D, B C# D E F# G A B.
+  EXPECT_TRUE(SoundsScale(NotesHeard(minor), FindKeyRow("Panel3")->MinorScale));
 
   // The message box, dismissed from the keyboard.
   ChooseHelpCommand(0);
