@@ -114,10 +114,9 @@ TMediaPlayer::TMediaPlayer(TComponent* owner)
   SetBounds(0, 0, 253, 30);
 }
 
+// The sequencer goes with the player and closes what is open, silencing it.
 TMediaPlayer::~TMediaPlayer() {
   *self_ = nullptr;
-  if (sequencer_) sequencer_->Close();
-  sequencer_.reset();
 }
 
 // --- Commands ----------------------------------------------------------------------

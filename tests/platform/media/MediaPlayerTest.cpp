@@ -170,6 +170,19 @@ TEST_F(MediaPlayerTest, CloseWhileSoundingSilences) {
   EXPECT_TRUE(Silent(ear.Listen(500)));
 }
 
+TEST_F(MediaPlayerTest, APlayerThatGoesWhileSoundingLeavesSilenceAndNoNotice) {
+  OpenFile("tune.mid");
+  int notices = 0;
+  player->OnNotify = [&](TObject*) { ++notices; };
+  player->SetNotify(true);
+  player->Play();
+  ASSERT_FALSE(Silent(ear.Listen(300)));
+  delete player;
+  ear.Listen(100);
+  EXPECT_TRUE(Silent(ear.Listen(500)));
+  EXPECT_EQ(notices, 0);
+}
+
 TEST_F(MediaPlayerTest, TheFileTypeChoosesTheDevice) {
   const struct {
     const char* Name;
