@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs every benchmark that the performance goals name and prints one table: each figure
+# beside its reference measured in the same run (the bare SDL window for start-up) and its
+# goal. Run it from the repository's root after scripts/build.sh, or name the build folder:
+#
+#   bench/report.sh [build]
+set -euo pipefail
+bin=$(cd "${1:-build}/bin" && pwd)
+cd "$bin"
+
+# The one figure of a Google Benchmark run: its time per iteration in `unit`, or the value
+# of the named counter.
+bench_time() {  # program benchmark-name
+  "./$1" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v name="\"$2\"" '$1 == name { print $3 " " $5 }'
+}
+bench_counter() {  # program benchmark-name counter
+  "./$1" --benchmark_format=csv 2>/dev/null | awk -F, -v name="\"$2\"" -v counter="\"$3\"" '
+    NR == 1 { for (i = 1; i <= NF; i++) if ($i == counter) column = i }
+    $1 == name && column { print $column }'
+}
+
+rows=()
+row() { rows+=("$(printf '  %-40s %-24s %-26s %s' "$1" "$2" "$3" "$4")"); }
+
+read -r repaint unit < <(bench_time repaint FullRepaint)
+row "full repaint of the main window" "$(printf '%.3f %s' "$repaint" "$unit")" "" "under 1 ms"
+read -r click unit < <(bench_time double_click DoubleClickToTexts)
+row "double click to the presented texts" "$(printf '%.1f %s' "$click" "$unit")" "" "under 16.7 ms (a frame)"
+per_move=$(bench_counter slide_drag CoverDrag per_move)
+row "live cover drag, per move" "$(awk -v s="$per_move" 'BEGIN { printf "%.1f us", s * 1e6 }')" "" \
+  "under 16.7 ms (a frame)"
+
+# Start-up: the program and a bare SDL window each started forty times on one virtual X
+# server, until the first frame shows.
+startup=$(./startup --benchmark_filter=none 2>&1 || true)
+bare=$(awk '$1 == "bare" { print $5 }' <<<"$startup")
+program=$(awk '$1 == "tonmira" && $2 != "/" { print $3 }' <<<"$startup")
+ratio=$(awk -F': ' '/medians/ { split($2, a, " "); print a[1] }' <<<"$startup")
+row "start-up to the first frame (median)" "${program:-?} ms (${ratio:-?} x)" \
+  "bare SDL window ${bare:-?} ms" "at most 1.2 x the bare window"
+
+# Scale playback prints its own table, figure and goal; its rows join this one.
+playback=$(./playback 2>&1 | awk '/measured/ { on = 1; next } on && NF')
+
+echo "Tonmira performance, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m)"
+echo "  $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
+echo
+printf '  %-40s %-24s %-26s %s\n' "" "measured" "reference, same run" "goal"
+printf '%s\n' "${rows[@]}"
+echo
+echo "Scale playback (measured, goal):"
+printf '%s\n' "$playback"
