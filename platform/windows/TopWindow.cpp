@@ -355,6 +355,16 @@ bool TTopWindow::SelectNext(bool forward) {
   return true;
 }
 
+void TTopWindow::SetAcceptsInput(bool v) {
+  if (!v) {
+    capture_ = nullptr;
+    if (pressed_) pressed_->clicked_ = false;
+    pressed_ = nullptr;
+    lastPress_ = {};
+  }
+  acceptsInput_ = v;
+}
+
 void TTopWindow::ReleaseCapture(TControl* control) {
   if (capture_ == control) capture_ = nullptr;
 }

@@ -69,7 +69,10 @@ class TTopWindow {
   void Dispatch(const THostEvent& event);
   // False while another window runs modally; input is then dropped.
   bool AcceptsInput() const { return acceptsInput_; }
-  void SetAcceptsInput(bool v) { acceptsInput_ = v; }
+  // A window that stops taking input (a modal one came up over it) drops the press under
+  // way: its release goes to the modal window, so the capture and a half-done click or
+  // double click would outlive it and take the next presses.
+  void SetAcceptsInput(bool v);
   // Gives this window the keyboard. When the active window goes, the one active before
   // it gets the keyboard back.
   void Activate();

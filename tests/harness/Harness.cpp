@@ -61,15 +61,20 @@ void TUi::Click(TPoint p, TMouseButton button) {
   host_.Advance(kPause);
 }
 
+// A hand's double click is quicker than any window it opens: all four events are queued
+// before the first is handled, so a window that the second press opens (an error box)
+// comes up with the last release already waiting.
 void TUi::DoubleClick(TPoint p) {
   Move(p);
-  Press(p);
-  host_.Advance(kQuick);
-  Release(p);
-  host_.Advance(kQuick);
-  Press(p);
-  host_.Advance(kQuick);
-  Release(p);
+  for (int i = 0; i < 2; ++i) {
+    buttons_ = buttons_.With(ssLeft);
+    Post(THostEventType::MouseDown, p, mbLeft, buttons_);
+    host_.Advance(kQuick);
+    buttons_.Bits &= static_cast<uint16_t>(~ssLeft);
+    Post(THostEventType::MouseUp, p, mbLeft, buttons_);
+    host_.Advance(kQuick);
+  }
+  Process();
   host_.Advance(kPause);
 }
 

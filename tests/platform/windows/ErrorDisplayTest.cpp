@@ -1,6 +1,6 @@
 // Every error that reaches the message loop, from a handler, a paint, a task posted to
 // the window thread or the idle repaint, and of any type, is shown once in an error box
-// and the loop goes on.
+// and the loop goes on, with no press of the window behind left half done.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -159,6 +159,22 @@ TEST_F(ErrorDisplayTest, ErrorsOfEveryTypeAreShown) {
     EXPECT_EQ(ui->Dialogs().back().Text, c.Text);
     EXPECT_EQ(Application->ModalForm(), nullptr);
   }
+}
+
+// A quick double click's last release is queued before the box that its second press
+// brought up, so the box's own loop takes it: the window behind must keep no capture and
+// no half-done double click that would take the next presses.
+TEST_F(ErrorDisplayTest, ADoubleClickThatBringsUpTheBoxLeavesNoPressBehind) {
+  int otherDoubleClicks = 0;
+  broken->OnDblClick = [](TObject*) { throw EInvalidOperation("The panel is broken."); };
+  other->OnDblClick = [&](TObject*) { ++otherDoubleClicks; };
+  ui->DoubleClick(*broken);
+  ASSERT_EQ(ui->Dialogs().size(), 1u);
+  ui->DoubleClick(*other);
+  EXPECT_EQ(otherDoubleClicks, 1);
+  EXPECT_EQ(otherClicks, 1) << "its first press and release are a click";
+  ui->DoubleClick(*broken);
+  EXPECT_EQ(ui->Dialogs().size(), 2u) << "the broken panel's double click works again too";
 }
 
 TEST_F(ErrorDisplayTest, AnErrorWhileTheErrorBoxIsUpGoesToStandardError) {
