@@ -194,6 +194,9 @@ EMidiFileError EMidiFileError::Unplayable(const std::string& fileName, const std
 }
 
 TMidiSong ReadMidiFile(std::span<const uint8_t> bytes, const std::string& fileName) {
+  // A file left empty by a copy or a download that failed: that says more than a header
+  // missing from it.
+  if (bytes.empty()) throw EMidiFileError::NotMidi(fileName, "it is empty");
   TByteCursor file(UnwrapRiff(bytes, fileName));
   const THeader header = ReadHeader(file, fileName);
   std::vector<TMidiTrack> tracks = ReadTracks(file, header, fileName);

@@ -141,7 +141,7 @@ TEST(MidiFile, RefusesWhatTheRulesDoNotAllowAndSaysWhy) {
   const std::string notMidi = std::string(kName) + " is not a MIDI file: ";
   const TBytes note = Event(0, {0x90, kC4, 100});
   const TRefusalCase cases[] = {
-      {{}, notMidi + "it does not start with a MIDI header"},
+      {{}, notMidi + "it is empty"},
       {Text("Hello, this is text."), notMidi + "it does not start with a MIDI header"},
       {Text("MThd") + BigEndian(6, 4) + BigEndian(0, 2), damaged + "it ends inside its header"},
       {Text("MThd") + BigEndian(0xFFFFFFFF, 4) + BigEndian(0, 6),
