@@ -21,14 +21,15 @@ constexpr int kChannels = 16;
 constexpr int kSustainPedal = 64;
 constexpr int kSostenutoPedal = 66;
 
-// FluidSynth reports through a log of its own, on stderr by default. Its errors while a
-// sound font loads become part of our message; everything else it says is dropped.
+// FluidSynth reports through a log of its own, on stderr by default. Its first error while
+// a sound font loads, the cause, becomes part of our message; what follows it (the other
+// readers it tried, each failing, then that the load failed) and everything else it says
+// is dropped.
 thread_local std::string* errorSink = nullptr;
 
 void KeepError(int, const char* message, void*) {
-  if (!errorSink || !message) return;
-  if (!errorSink->empty()) *errorSink += "; ";
-  *errorSink += message;
+  if (!errorSink || !message || !errorSink->empty()) return;
+  *errorSink = message;
 }
 
 void RouteFluidLog() {
@@ -83,7 +84,7 @@ struct TSynthesizer::TFluid {
     const int id = fluid_synth_sfload(Synth, path.c_str(), 1);
     errorSink = nullptr;
     if (id != FLUID_FAILED) return {};
-    return errors.empty() ? "FluidSynth could not read it" : errors;
+    return "FluidSynth cannot load it" + (errors.empty() ? "" : " (" + errors + ")");
   }
 };
 
@@ -108,10 +109,10 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
     const std::string why = fluid->Load(path, sampleRate);
     if (why.empty())
       return std::shared_ptr<TSynthesizer>(new TSynthesizer(std::move(fluid), sampleRate, path));
+    if (!soundFontPath.empty())
+      throw EMediaError("The sound font " + soundFontPath + " cannot be used: " + why + ".");
     tried += (tried.empty() ? "" : "; ") + path + ": " + why;
   }
-  if (!soundFontPath.empty())
-    throw EMediaError("The sound font " + soundFontPath + " cannot be used (" + tried + ").");
   throw EMediaError(
       "No General MIDI sound font could be loaded (" + tried +
       "). Install the package fluid-soundfont-gm, or give a sound font with --soundfont FILE.");
