@@ -41,8 +41,9 @@ inline constexpr TBox kCoverStrip{0, 8, kClientWidth, 8};
 class MainWindowE2eTest : public TE2eTest {
  protected:
   // Starts the program and waits for its window.
-  void Start(const std::string& program, const std::vector<std::string>& env = {}) {
-    program_ = &Launch(program, {}, env);
+  void Start(const std::string& program, const std::vector<std::string>& env = {},
+             const std::vector<std::string>& args = {}) {
+    program_ = &Launch(program, args, env);
     window_ = X().WaitForWindow("Tonmira");
     ASSERT_NE(window_, 0u) << "no window titled \"Tonmira\"";
     const TWindowGeometry g = X().Geometry(window_);

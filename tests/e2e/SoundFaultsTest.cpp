@@ -1,0 +1,99 @@
+// The real program where scales cannot sound: no sound output (SDL's audio driver is one
+// that does not exist), a sound font given with --soundfont that is no sound font, and
+// no sound font installed (Debian's folder of them hidden behind an empty one in a mount
+// namespace of the program's own). It starts as ever; with "play major scale" ticked a
+// real double click on G shows G's texts and an error box; once the box is closed the
+// window answers again, a double click on D shows D's texts and the box again, and the
+// window's close ends the program with 0.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/MainWindowE2e.h"
+#include "tests/platform/help/TempFolder.h"
+
+namespace {
+
+struct TSoundFault {
+  const char* Name;
+  std::vector<std::string> Env;
+  bool NotASoundFont = false;   // --soundfont names a text file
+  bool HideSoundFonts = false;  // /usr/share/sounds/sf2 is empty
+};
+
+void PrintTo(const TSoundFault& fault, std::ostream* os) {
+  *os << fault.Name;
+}
+
+class SoundFaultsE2eTest : public MainWindowE2eTest,
+                           public ::testing::WithParamInterface<TSoundFault> {
+ protected:
+  // Closes the error box that a double click on the disc brought up, after the disc's
+  // texts showed.
+  void ExpectTextsAndErrorBox(const TKeyRow& row) {
+    const TScreenshot before = Screen();
+    DoubleClick(row.Left + 16, row.Top + 16);
+    EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+      return Ink(s, kFields[1]) > 20 && !SameFields(s, before);
+    })) << "the texts of "
+        << row.Disc << " did not show";
+    const unsigned long box = X().WaitForWindow("Error");
+    ASSERT_NE(box, 0u) << "no error box for " << row.Disc;
+    X().RequestClose(box);
+    ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back to the window";
+  }
+
+  bool SameFields(const TScreenshot& a, const TScreenshot& b) const {
+    for (const TBox& field : kFields)
+      for (int y = field.Top; y < field.Top + field.Height; ++y)
+        for (int x = field.Left; x < field.Left + field.Width; ++x)
+          if (At(a, x, y) != At(b, x, y)) return false;
+    return true;
+  }
+};
+
+TEST_P(SoundFaultsE2eTest, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
+  const TSoundFault& fault = GetParam();
+  const TTempFolder folder;
+  std::vector<std::string> args;
+  if (fault.NotASoundFont) args = {"--soundfont", folder.Write("notes.sf2", "G A B C\n")};
+  if (fault.HideSoundFonts) {
+    const std::vector<std::string> unshare{"unshare", "--user", "--map-root-user",
+                                           "--mount", "sh",     "-c"};
+    const std::string hide = "mount -t tmpfs none /usr/share/sounds/sf2";
+    std::vector<std::string> trial = unshare;
+    trial.push_back(hide);
+    if (!TProcess::Installed("unshare") || TProcess(trial, {.QuietStderr = true}).Wait(10000) != 0)
+      GTEST_SKIP() << "this machine gives no mount namespace to hide the sound fonts in";
+    // The program runs from its own folder, where its scale files are.
+    std::vector<std::string> run(unshare.begin() + 1, unshare.end());
+    run.push_back(hide + " && cd \"${0%/*}\" && exec \"$0\"");
+    run.push_back(TONMIRA_PROGRAM);
+    Start("unshare", fault.Env, run);
+  } else {
+    Start(TONMIRA_PROGRAM, fault.Env, args);
+  }
+  if (HasFatalFailure()) return;
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+      << "the cover did not go up";
+  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
+  })) << "\"play major scale\" did not tick";
+
+  ExpectTextsAndErrorBox(*FindKeyRow("Panel2"));
+  ExpectTextsAndErrorBox(*FindKeyRow("Panel3"));
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SoundFaultsE2eTest,
+    ::testing::Values(TSoundFault{"NoSoundOutput", {"SDL_AUDIODRIVER=nonexistent"}},
+                      TSoundFault{"NotASoundFont", {"SDL_AUDIODRIVER=dummy"}, true},
+                      TSoundFault{"NoSoundFontInstalled", {"SDL_AUDIODRIVER=dummy"}, false, true}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+}  // namespace
