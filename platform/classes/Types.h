@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 struct TPoint {
   int X = 0;
@@ -33,11 +34,25 @@ struct TRect {
     return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right),
             std::max(Bottom, o.Bottom)};
   }
+  // Every coordinate times `factor` (at least 1), held within int's range.
+  TRect Scaled(int factor) const;
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 // A framebuffer pixel: 0xAARRGGBB with alpha 0xFF.
 using TPixel = uint32_t;
+
+// `v` times `factor`, held within int's range.
+inline int ScaledBy(int v, int factor) {
+  const int64_t product = static_cast<int64_t>(v) * factor;
+  return static_cast<int>(std::clamp<int64_t>(product, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+}
+
+inline TRect TRect::Scaled(int factor) const {
+  return {ScaledBy(Left, factor), ScaledBy(Top, factor), ScaledBy(Right, factor),
+          ScaledBy(Bottom, factor)};
+}
 
 inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};

@@ -12,27 +12,41 @@ const TClassInfo& TCanvas::StaticClass() {
   return info;
 }
 
+namespace {
+int FloorDiv(int v, int d) {
+  return v / d - (v % d < 0 ? 1 : 0);
+}
+int CeilDiv(int v, int d) {
+  return v / d + (v % d > 0 ? 1 : 0);
+}
+int Wrap(int v, int n) {
+  return ((v % n) + n) % n;
+}
+}  // namespace
+
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Bind(const TSurface& surface, TPoint origin, const TRect& clip) {
+void TCanvas::Bind(const TSurface& surface, TPoint origin, const TRect& clip, int scale) {
   surface_ = surface;
   origin_ = origin;
-  clip_ = clip.Intersect(surface.Rect());
+  scale_ = std::max(scale, 1);
+  clip_ = clip.Scaled(scale_).Intersect(surface.Rect());
 }
 
 void TCanvas::Unbind() {
   surface_ = {};
+  clip_ = {};
 }
 
 TRect TCanvas::ClipRect() const {
-  return clip_.Offset(-origin_.X, -origin_.Y);
+  const TRect r{FloorDiv(clip_.Left, scale_), FloorDiv(clip_.Top, scale_),
+                CeilDiv(clip_.Right, scale_), CeilDiv(clip_.Bottom, scale_)};
+  return r.Offset(-origin_.X, -origin_.Y);
 }
 
-TPixel* TCanvas::PixelPtr(int x, int y) const {
-  const TPoint p{x + origin_.X, y + origin_.Y};
-  if (!surface_.Pixels || !clip_.Contains(p)) return nullptr;
-  return &surface_.At(p.X, p.Y);
+TRect TCanvas::DeviceRect(const TRect& r) const {
+  return r.Offset(origin_.X, origin_.Y).Scaled(scale_);
 }
 
 void TCanvas::FillSurfaceRect(const TRect& r, TPixel p) {
@@ -42,12 +56,13 @@ void TCanvas::FillSurfaceRect(const TRect& r, TPixel p) {
   }
 }
 
-void TCanvas::FillSpan(int y, int x0, int x1, bool usePen) {
+void TCanvas::FillDeviceSpan(int y, int x0, int x1, bool usePen) {
   if (!surface_.Pixels) return;
-  const int sy = y + origin_.Y;
+  const int ox = origin_.X * scale_, oy = origin_.Y * scale_;
+  const int sy = y + oy;
   if (sy < clip_.Top || sy >= clip_.Bottom) return;
-  const int sx0 = std::max(x0 + origin_.X, clip_.Left);
-  const int sx1 = std::min(x1 + origin_.X, clip_.Right);
+  const int sx0 = std::max(x0 + ox, clip_.Left);
+  const int sx1 = std::min(x1 + ox, clip_.Right);
   if (sx0 >= sx1) return;
   TPixel* row = &surface_.At(0, sy);
   if (usePen) {
@@ -55,24 +70,31 @@ void TCanvas::FillSpan(int y, int x0, int x1, bool usePen) {
   } else if (brush_.Style() == bsClear) {
     return;
   } else if (TBitmap* pattern = brush_.Bitmap(); pattern && !pattern->Empty()) {
+    // Each of the pattern's pixels covers one canvas pixel, whatever the scale.
     const auto& pixels = pattern->Pixels();
     const int pw = pattern->Width(), ph = pattern->Height();
-    const int py = ((y % ph) + ph) % ph;
-    for (int sx = sx0; sx < sx1; ++sx) {
-      const int px = (((sx - origin_.X) % pw) + pw) % pw;
-      row[sx] = pixels[py * pw + px];
-    }
+    const int py = Wrap(FloorDiv(y, scale_), ph);
+    for (int sx = sx0; sx < sx1; ++sx)
+      row[sx] = pixels[py * pw + Wrap(FloorDiv(sx - ox, scale_), pw)];
   } else {
     std::fill(row + sx0, row + sx1, ColorToPixel(brush_.Color()));
   }
 }
 
+void TCanvas::FillSpan(int y, int x0, int x1, bool usePen) {
+  // Only what can show is scaled, so coordinates far outside cannot overflow.
+  const TRect span = TRect{x0, y, x1, y + 1}.Intersect(ClipRect());
+  for (int dy = span.Top * scale_; dy < span.Bottom * scale_; ++dy)
+    FillDeviceSpan(dy, span.Left * scale_, span.Right * scale_, usePen);
+}
+
 void TCanvas::FillRect(const TRect& r) {
-  const TRect vis = r.Offset(origin_.X, origin_.Y).Intersect(clip_);
+  const TRect vis = DeviceRect(r.Intersect(ClipRect())).Intersect(clip_);
   if (vis.IsEmpty() || brush_.Style() == bsClear) return;
   if (!brush_.Bitmap()) return FillSurfaceRect(vis, ColorToPixel(brush_.Color()));
+  const int ox = origin_.X * scale_, oy = origin_.Y * scale_;
   for (int y = vis.Top; y < vis.Bottom; ++y)
-    FillSpan(y - origin_.Y, vis.Left - origin_.X, vis.Right - origin_.X, false);
+    FillDeviceSpan(y - oy, vis.Left - ox, vis.Right - ox, false);
 }
 
 void TCanvas::Rectangle(const TRect& r) {
@@ -103,22 +125,24 @@ bool EllipseSpan(const TRect& r, int y, int& first, int& last) {
 }
 }  // namespace
 
+// Drawn at the surface's own resolution, so that the outline is as smooth as the screen
+// allows; the pen is as thick as a line of its width.
 void TCanvas::Ellipse(const TRect& r) {
-  const int w = pen_.Width();
-  const TRect inner{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w};
-  const TRect rows = TRect{clip_.Left, r.Top, clip_.Right, r.Bottom}
-                         .Offset(0, origin_.Y)
-                         .Intersect(clip_)
-                         .Offset(0, -origin_.Y);
+  const TRect d = r.Scaled(scale_);
+  const int w = ScaledBy(pen_.Width(), scale_);
+  const TRect inner{d.Left + w, d.Top + w, d.Right - w, d.Bottom - w};
+  const int oy = origin_.Y * scale_;
+  const TRect rows =
+      TRect{clip_.Left, d.Top, clip_.Right, d.Bottom}.Offset(0, oy).Intersect(clip_).Offset(0, -oy);
   for (int y = rows.Top; y < rows.Bottom; ++y) {
     int x0, x1, i0, i1;
-    if (!EllipseSpan(r, y, x0, x1)) continue;
+    if (!EllipseSpan(d, y, x0, x1)) continue;
     if (EllipseSpan(inner, y, i0, i1)) {
-      FillSpan(y, x0, i0, true);
-      FillSpan(y, i0, i1, false);
-      FillSpan(y, i1, x1, true);
+      FillDeviceSpan(y, x0, i0, true);
+      FillDeviceSpan(y, i0, i1, false);
+      FillDeviceSpan(y, i1, x1, true);
     } else {
-      FillSpan(y, x0, x1, true);
+      FillDeviceSpan(y, x0, x1, true);
     }
   }
 }
@@ -150,19 +174,21 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-  const TPixel* p = PixelPtr(x, y);
-  return p ? PixelToColor(*p) : clBlack;
+  const TRect b = Block(x, y);
+  return b.IsEmpty() ? clBlack : PixelToColor(surface_.At(b.Left, b.Top));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
-  if (TPixel* p = PixelPtr(x, y)) *p = ColorToPixel(c);
+  FillSurfaceRect(Block(x, y), ColorToPixel(c));
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
   if (r.IsEmpty()) return;
   auto invert = [&](int x, int y) {
     if (((x + y) & 1) != 0) return;
-    if (TPixel* p = PixelPtr(x, y)) *p ^= 0x00FFFFFF;
+    const TRect b = Block(x, y);
+    for (int sy = b.Top; sy < b.Bottom; ++sy)
+      for (int sx = b.Left; sx < b.Right; ++sx) surface_.At(sx, sy) ^= 0x00FFFFFF;
   };
   for (int x = r.Left; x < r.Right; ++x) {
     invert(x, r.Top);
@@ -188,11 +214,10 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TC
     for (int x = offsets.Left; x < offsets.Right; ++x) {
       const int sx = src.Left + x;
       const TPixel p = pixels[static_cast<size_t>(sy) * bitmap.Width() + sx];
-      if (p == key) {
+      if (p == key)
         FillSpan(dest.Top + y, dest.Left + x, dest.Left + x + 1, false);
-      } else if (TPixel* d = PixelPtr(dest.Left + x, dest.Top + y)) {
-        *d = p;
-      }
+      else
+        FillSurfaceRect(Block(dest.Left + x, dest.Top + y), p);
     }
   }
 }

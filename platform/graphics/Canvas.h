@@ -1,6 +1,9 @@
 // TCanvas: drawing on a surface through a pen, a brush and a font. A canvas works in
 // its own coordinates: Bind places its origin on the surface and clips every drawing
-// operation to a rectangle of the surface.
+// operation to a rectangle of the surface. On a surface of a high-density screen each
+// of the canvas's pixels is a square of `scale` × `scale` surface pixels: fills, lines,
+// frames and pictures cover whole squares, while text and ellipses are drawn at the
+// surface's own resolution, so that they are sharp there.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +36,9 @@ class TCanvas : public TPersistent {
   TCanvas();
   ~TCanvas() override;
 
-  // Canvas (0, 0) lies at `origin` of the surface; drawing is clipped to `clip`, given in
-  // surface coordinates (and always to the surface itself).
-  void Bind(const TSurface& surface, TPoint origin, const TRect& clip);
+  // Canvas (0, 0) lies at `origin` of the surface; drawing is clipped to `clip` (and
+  // always to the surface itself). Both are in the surface's pixels divided by `scale`.
+  void Bind(const TSurface& surface, TPoint origin, const TRect& clip, int scale = 1);
   void Unbind();
   bool Bound() const { return surface_.Pixels != nullptr; }
   // The clipping rectangle in canvas coordinates.
@@ -59,7 +62,8 @@ class TCanvas : public TPersistent {
   TColor Pixels(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
 
-  // Text in the canvas's font. Widths and heights are in pixels; 0 when unmeasurable.
+  // Text in the canvas's font. Widths and heights are in the canvas's pixels, whatever
+  // the scale; 0 when unmeasurable.
   int TextWidth(const std::string& text);
   int TextHeight(const std::string& text);
   // One line with its cell's top-left at (x, y); a solid brush fills the cell first.
@@ -72,17 +76,23 @@ class TCanvas : public TPersistent {
   // edge, so drawing it twice removes it.
   void DrawFocusRect(const TRect& r);
   // Copies `src` of `bitmap` to `dest` (same size); pixels of `transparent` colour are
-  // painted with the brush instead.
+  // painted with the brush instead. A bitmap's pixel covers one of the canvas's pixels.
   void BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TColor transparent);
 
  private:
   friend class TCanvasText;
-  TPixel* PixelPtr(int x, int y) const;               // canvas coordinates; null when clipped away
+  // The surface pixels of a rectangle in canvas coordinates, not clipped.
+  TRect DeviceRect(const TRect& r) const;
+  // The surface pixels of the canvas pixel (x, y) that lie inside the clipping rectangle.
+  TRect Block(int x, int y) const { return DeviceRect(Bounds(x, y, 1, 1)).Intersect(clip_); }
   void FillSurfaceRect(const TRect& r, TPixel p);     // r in surface coordinates, pre-clipped
   void FillSpan(int y, int x0, int x1, bool usePen);  // canvas coordinates, x1 excluded
+  // Canvas coordinates times the scale: the surface's pixels, counted from the origin.
+  void FillDeviceSpan(int y, int x0, int x1, bool usePen);
 
   TSurface surface_;
   TPoint origin_;
+  int scale_ = 1;
   TRect clip_;  // surface coordinates
   TPen pen_;
   TBrush brush_;

@@ -1,5 +1,8 @@
 // TCanvas's text functions: measuring and drawing in the canvas's font through the
-// font engine, with DrawText's prefixes, line breaks and alignment.
+// font engine, with DrawText's prefixes, line breaks and alignment. Text is laid out in
+// the canvas's pixels by the font at its own size and drawn by the font at the scale's
+// size, each character at the scaled place of its laid-out one, so that sharp text at a
+// high density stands exactly where the layout put it.
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@ class TCanvasText {
   explicit TCanvasText(TCanvas& canvas)
       : canvas_(canvas),
         face_(TFontEngine::Instance().Face(canvas.font_)),
+        deviceFace_(DeviceFace(canvas)),
         color_(ColorToPixel(canvas.font_.Color())) {}
 
   // The face for measuring: null when the font has none, so measuring gives 0.
@@ -35,27 +39,28 @@ class TCanvasText {
   // underlined.
   void Line(int x, int y, std::u32string_view text, int width, int underline, TRect clip) {
     if (!canvas_.Bound()) return;
-    clip = clip.Intersect(canvas_.clip_);
-    x += canvas_.origin_.X;
-    y += canvas_.origin_.Y;
+    const int scale = canvas_.scale_;
+    const TRect cell = canvas_.DeviceRect(Bounds(x, y, width, face_.Height()));
     // Ink that a glyph's anti-aliasing spreads past its advance is cut at the cell, so
     // a rectangle computed from TextWidth and TextHeight holds all of the text.
-    clip = clip.Intersect(Bounds(x, y, width, face_.Height()));
+    clip = clip.Intersect(canvas_.clip_).Intersect(cell);
     if (clip.IsEmpty()) return;
     if (canvas_.brush_.Style() == bsSolid)
       canvas_.FillSurfaceRect(clip, ColorToPixel(canvas_.brush_.Color()));
-    const int baseline = y + face_.Ascent();
-    int pen = x;
+    const int baseline = cell.Top + face_.Ascent() * scale;
+    const int lineTop = cell.Top + face_.UnderlineRow() * scale;
+    int pen = cell.Left;
     for (size_t i = 0; i < text.size(); ++i) {
-      const TGlyph& g = face_.Glyph(text[i]);
+      const int advance = face_.Glyph(text[i]).Advance * scale;
+      const TGlyph& g = deviceFace_.Glyph(text[i]);
       Blend(g, pen + g.Left, baseline - g.Top, clip);
-      if (static_cast<int>(i) == underline)
-        HorizontalLine(pen, pen + g.Advance, y + face_.UnderlineRow(), clip);
-      pen += g.Advance;
+      if (static_cast<int>(i) == underline) HorizontalLine(pen, pen + advance, lineTop, clip);
+      pen += advance;
     }
     const TFontStyles style = canvas_.font_.Style();
-    if (style & fsUnderline) HorizontalLine(x, x + width, y + face_.UnderlineRow(), clip);
-    if (style & fsStrikeOut) HorizontalLine(x, x + width, y + face_.StrikeOutRow(), clip);
+    if (style & fsUnderline) HorizontalLine(cell.Left, cell.Right, lineTop, clip);
+    if (style & fsStrikeOut)
+      HorizontalLine(cell.Left, cell.Right, cell.Top + face_.StrikeOutRow() * scale, clip);
   }
 
  private:
@@ -85,12 +90,23 @@ class TCanvasText {
   }
 
   void HorizontalLine(int x0, int x1, int top, const TRect& clip) {
-    const TRect line = TRect{x0, top, x1, top + face_.LineThickness()}.Intersect(clip);
+    const int thickness = face_.LineThickness() * canvas_.scale_;
+    const TRect line = TRect{x0, top, x1, top + thickness}.Intersect(clip);
     if (!line.IsEmpty()) canvas_.FillSurfaceRect(line, color_);
   }
 
+  // The font at the scale's size: a negative height (the character height) and a
+  // positive one (the cell height) both grow with it.
+  static TFontFace& DeviceFace(TCanvas& canvas) {
+    const TFont& font = canvas.font_;
+    if (canvas.scale_ == 1) return TFontEngine::Instance().Face(font);
+    return TFontEngine::Instance().Face(font.Name(), ScaledBy(font.Height(), canvas.scale_),
+                                        font.Style());
+  }
+
   TCanvas& canvas_;
-  TFontFace& face_;
+  TFontFace& face_;        // lays the text out
+  TFontFace& deviceFace_;  // draws it
   TPixel color_;
 };
 
@@ -142,7 +158,7 @@ void TCanvas::DrawText(const std::string& text, TRect& r, uint16_t flags) {
   }
   int y = r.Top;
   if (singleLine && (flags & tfVCenter)) y += (r.Height() - lineHeight) / 2;
-  const TRect clip = (flags & tfNoClip) ? clip_ : r.Offset(origin_.X, origin_.Y);
+  const TRect clip = (flags & tfNoClip) ? clip_ : DeviceRect(r);
   for (const TTextLine& line : lines) {
     int x = r.Left;
     if (flags & tfCenter) {

@@ -44,23 +44,14 @@ int DesktopScale(std::string_view gdkScale, std::string_view xResources, double 
   return std::clamp(scale, 1, kMaxScale);
 }
 
-THostEvent ToFramebufferPixels(THostEvent e, int scale) {
+THostEvent ToWindowPixels(THostEvent e, int scale) {
+  if (scale == 1) return e;
   // Flooring division keeps a point just left of or above the window outside it.
-  const auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+  const auto down = [scale](int v) { return v >= 0 ? v / scale : -(-(v + 1) / scale) - 1; };
+  const auto up = [scale](int v) { return v > 0 ? (v - 1) / scale + 1 : v / scale; };
   e.X = down(e.X);
   e.Y = down(e.Y);
-  e.Width = down(e.Width);
-  e.Height = down(e.Height);
+  e.Width = up(e.Width);
+  e.Height = up(e.Height);
   return e;
-}
-
-void ScaleUp(const TSurface& fb, const TRect& r, int scale, std::vector<TPixel>& out) {
-  const int width = r.Width() * scale;
-  out.resize(static_cast<size_t>(width) * r.Height() * scale);
-  TPixel* dst = out.data();
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    TPixel* row = dst;
-    for (int x = r.Left; x < r.Right; ++x) dst = std::fill_n(dst, scale, fb.At(x, y));
-    for (int copy = 1; copy < scale; ++copy) dst = std::copy(row, row + width, dst);
-  }
 }

@@ -1,11 +1,10 @@
 // A high-density screen: the desktop says so by GDK_SCALE, by an Xft.dpi of 192 or more
-// in the X resources, or by the display's own DPI. The host then shows every window at a
-// whole scale factor, each pixel of the framebuffer as a square of screen pixels, and
-// maps each input position back, so the platform's pixel arithmetic stays at 1x.
+// in the X resources, or by the display's own DPI. Windows are then drawn at a whole
+// scale factor, each of the window's pixels a square of screen pixels, and each input
+// position is mapped back, so the platform's pixel arithmetic stays at 1x.
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/host/Host.h"
 
@@ -14,9 +13,7 @@
 // a DPI counts from 192 up, as twice the classic 96.
 int DesktopScale(std::string_view gdkScale, std::string_view xResources, double displayDpi);
 
-// The event's positions and sizes in framebuffer pixels, from screen pixels at `scale`.
-THostEvent ToFramebufferPixels(THostEvent event, int scale);
-
-// The rectangle `r` of the framebuffer blown up by `scale`, row by row, each pixel
-// repeated `scale` times across and down: r.Width() * scale pixels a row.
-void ScaleUp(const TSurface& framebuffer, const TRect& r, int scale, std::vector<TPixel>& out);
+// The event's positions and sizes in window pixels, from screen pixels at `scale`. A
+// position falls in the window pixel whose square holds it; a size counts a square that
+// is partly inside, so that the window's edge is drawn too.
+THostEvent ToWindowPixels(THostEvent event, int scale);

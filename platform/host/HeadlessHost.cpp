@@ -13,7 +13,9 @@ THostWindow THeadlessHost::CreateWindow(const THostWindowParams& params) {
   const THostWindow id = nextWindow_++;
   Window& w = windows_[id];
   w.Params = params;
-  w.Screen.assign(static_cast<size_t>(std::max(params.Width, 0)) * std::max(params.Height, 0), 0);
+  w.ScreenWidth = std::max(params.Width, 0) * scale_;
+  w.ScreenHeight = std::max(params.Height, 0) * scale_;
+  w.Screen.assign(static_cast<size_t>(w.ScreenWidth) * w.ScreenHeight, 0);
   return id;
 }
 
@@ -41,9 +43,11 @@ void THeadlessHost::Present(THostWindow window, const TSurface& fb,
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   Window& w = it->second;
-  if (w.Params.Width != fb.Width || w.Params.Height != fb.Height) {
-    w.Params.Width = fb.Width;
-    w.Params.Height = fb.Height;
+  if (w.ScreenWidth != fb.Width || w.ScreenHeight != fb.Height) {
+    w.ScreenWidth = fb.Width;
+    w.ScreenHeight = fb.Height;
+    w.Params.Width = fb.Width / scale_;
+    w.Params.Height = fb.Height / scale_;
     w.Screen.assign(static_cast<size_t>(fb.Width) * fb.Height, 0);
   }
   for (const TRect& rect : rects) {
@@ -106,8 +110,8 @@ const THeadlessHost::Window* THeadlessHost::Find(THostWindow window) const {
 
 TPixel THeadlessHost::ScreenPixel(THostWindow window, int x, int y) const {
   const Window* w = Find(window);
-  if (!w || x < 0 || y < 0 || x >= w->Params.Width || y >= w->Params.Height) return 0;
-  return w->Screen[y * w->Params.Width + x];
+  if (!w || x < 0 || y < 0 || x >= w->ScreenWidth || y >= w->ScreenHeight) return 0;
+  return w->Screen[y * w->ScreenWidth + x];
 }
 
 TAudioFormat THeadlessHost::OpenAudio(TAudioRender render) {

@@ -3,7 +3,7 @@
 // input and the queue is empty it calls OnIdle (where a test reads and dismisses a
 // message box); with no OnIdle, or one that never brings input, it fails loudly
 // (EHostStall). Its sound output plays nothing: a test pulls the rendered frames when it
-// wants them.
+// wants them. It stands for a screen of one density: 1x unless given a scale.
 #pragma once
 
 #include <atomic>
@@ -19,16 +19,20 @@ class THeadlessHost : public THost {
  public:
   struct Window {
     THostWindowParams Params;
-    std::vector<TPixel> Screen;  // what was presented
+    int ScreenWidth = 0, ScreenHeight = 0;  // in screen pixels
+    std::vector<TPixel> Screen;             // what was presented
     int PresentCount = 0;
     std::vector<TRect> LastPresented;
   };
+
+  explicit THeadlessHost(int scale = 1) : scale_(scale) {}
 
   THostWindow CreateWindow(const THostWindowParams& params) override;
   void DestroyWindow(THostWindow window) override;
   void SetWindowTitle(THostWindow window, const std::string& title) override;
   TPoint WindowOrigin(THostWindow window) override;
   TRect WorkArea() override { return workArea_; }
+  int Scale() const override { return scale_; }
   void Present(THostWindow window, const TSurface& framebuffer,
                const std::vector<TRect>& rects) override;
   bool PollEvent(THostEvent& event) override;
@@ -52,6 +56,7 @@ class THeadlessHost : public THost {
   // Open windows, oldest first.
   std::vector<THostWindow> Windows() const;
   const Window* Find(THostWindow window) const;
+  // A presented pixel, at a point in screen pixels.
   TPixel ScreenPixel(THostWindow window, int x, int y) const;
 
   // --- Sound (thread-safe) -------------------------------------------------------------
@@ -72,6 +77,7 @@ class THeadlessHost : public THost {
   std::function<void()> OnIdle;
 
  private:
+  int scale_ = 1;
   std::map<THostWindow, Window> windows_;
   THostWindow nextWindow_ = 1;
   std::deque<THostEvent> queue_;

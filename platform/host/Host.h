@@ -2,6 +2,11 @@
 // framebuffers, delivers input, keeps the clock, sets cursors, plays sound and hands work
 // from other threads to the window thread. Two implementations: the headless host for
 // tests and the SDL host for the real program.
+//
+// Places and sizes of windows on the screen are in the platform's pixels. On a
+// high-density screen each of them is a square of Scale() screen pixels across and
+// down, and what happens inside a window is in screen pixels: the framebuffers it
+// shows, the rectangles presented and the positions and sizes of input events.
 #pragma once
 
 #include <cstdint>
@@ -71,12 +76,12 @@ enum class THostEventType : uint8_t {
 struct THostEvent {
   THostEventType Type = THostEventType::MouseMove;
   THostWindow Window = 0;
-  int X = 0, Y = 0;  // drawable-area coordinates
+  int X = 0, Y = 0;  // drawable-area coordinates, in screen pixels
   TMouseButton Button = mbLeft;
   TShiftState Shift;  // modifiers and the buttons held, after this event
   uint16_t Key = 0;   // TKeyCode, or the upper-case letter or digit
   char Char = 0;
-  int Width = 0, Height = 0;  // the new size, for Resize
+  int Width = 0, Height = 0;  // the new size, for Resize, in screen pixels
   int Wheel = 0;              // notches turned, away from the user positive
   uint32_t Time = 0;          // milliseconds
 };
@@ -92,7 +97,11 @@ class THost {
   virtual TPoint WindowOrigin(THostWindow window) = 0;
   // The part of the screen that windows may take (less the desktop's panels).
   virtual TRect WorkArea() = 0;
-  // Shows the given rectangles of the window's framebuffer.
+  // Screen pixels for each of the platform's pixels, across and down: 1, or more on a
+  // high-density screen.
+  virtual int Scale() const = 0;
+  // Shows the given rectangles of the window's framebuffer, which is Scale() times the
+  // window's size.
   virtual void Present(THostWindow window, const TSurface& framebuffer,
                        const std::vector<TRect>& rects) = 0;
   // The next input event, if one is waiting.

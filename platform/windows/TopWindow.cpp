@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/host/DisplayScale.h"
+
 namespace {
 std::vector<TTopWindow*>& Windows() {
   static std::vector<TTopWindow*> windows;
@@ -45,7 +47,8 @@ TTopWindow* TTopWindow::Active() {
 }
 
 // A window that opens comes to the front with the keyboard, as on any desktop.
-TTopWindow::TTopWindow(TWinControl& root, const THostWindowParams& params) : root_(root) {
+TTopWindow::TTopWindow(TWinControl& root, const THostWindowParams& params)
+    : root_(root), scale_(Host().Scale()) {
   hostWindow_ = Host().CreateWindow(params);
   Resize(params.Width, params.Height);
   Windows().push_back(this);
@@ -81,9 +84,11 @@ TPoint TTopWindow::ScreenOrigin() const {
 }
 
 void TTopWindow::Resize(int width, int height) {
-  pixels_.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0),
-                 ColorToPixel(clBtnFace));
-  surface_ = {pixels_.data(), width, height, width};
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  const int w = width_ * scale_, h = height_ * scale_;
+  pixels_.assign(static_cast<size_t>(w) * h, ColorToPixel(clBtnFace));
+  surface_ = {pixels_.data(), w, h, w};
   dirty_.clear();
   InvalidateAll();
 }
@@ -91,7 +96,7 @@ void TTopWindow::Resize(int width, int height) {
 // --- Painting ------------------------------------------------------------------------
 
 void TTopWindow::InvalidateWindowRect(const TRect& rect) {
-  TRect r = rect.Intersect(framebufferRect());
+  TRect r = rect.Intersect(windowRect());
   if (r.IsEmpty()) return;
   for (size_t i = 0; i < dirty_.size();) {
     if (!dirty_[i].Intersect(r).IsEmpty() || dirty_[i].Union(r) == dirty_[i]) {
@@ -115,7 +120,7 @@ void TTopWindow::PaintDirty() {
   const std::vector<TRect> rects = std::move(dirty_);
   dirty_.clear();
   for (const TRect& r : rects) PaintRect(r);
-  Host().Present(hostWindow_, surface_, rects);
+  Present(rects);
   if (paintError_) std::rethrow_exception(std::exchange(paintError_, nullptr));
 }
 
@@ -135,21 +140,26 @@ void TTopWindow::PaintGuarded(const TControl* control, Paint&& paint) {
 }
 
 void TTopWindow::PresentAll() {
-  Host().Present(hostWindow_, surface_, {framebufferRect()});
+  Present({windowRect()});
+}
+
+void TTopWindow::Present(std::vector<TRect> rects) {
+  for (TRect& r : rects) r = r.Scaled(scale_);
+  Host().Present(hostWindow_, surface_, rects);
 }
 
 void TTopWindow::PaintRect(const TRect& r) {
   const int top = ClientTop();
   if (nonClient_ && r.Top < top) {
-    barCanvas_.Bind(surface_, {0, 0}, r.Intersect({0, 0, surface_.Width, top}));
-    PaintGuarded(nullptr, [&] { nonClient_->Paint(barCanvas_, surface_.Width); });
+    barCanvas_.Bind(surface_, {0, 0}, r.Intersect({0, 0, width_, top}), scale_);
+    PaintGuarded(nullptr, [&] { nonClient_->Paint(barCanvas_, width_); });
     barCanvas_.Unbind();
   }
   PaintTree(root_, r);
   if (nonClient_) {
     const TRect overlay = nonClient_->OverlayRect().Intersect(r);
     if (!overlay.IsEmpty()) {
-      barCanvas_.Bind(surface_, {0, 0}, overlay);
+      barCanvas_.Bind(surface_, {0, 0}, overlay, scale_);
       PaintGuarded(nullptr, [&] { nonClient_->PaintOverlay(barCanvas_); });
       barCanvas_.Unbind();
     }
@@ -162,9 +172,9 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
   const TRect area = control.VisibleWindowRect().Intersect(clip);
   if (area.IsEmpty()) return;
   if (!(control.ControlStyle() & csOpaque))
-    FillSurface(surface_, area, ColorToPixel(control.Color()));
+    FillSurface(surface_, area.Scaled(scale_), ColorToPixel(control.Color()));
   if (TCanvas* canvas = control.Canvas()) {
-    canvas->Bind(surface_, control.WindowOrigin(), area);
+    canvas->Bind(surface_, control.WindowOrigin(), area, scale_);
     PaintGuarded(&control, [&] { control.Paint(); });
     canvas->Unbind();
   }
@@ -172,7 +182,7 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
     if (!g->Visible() || !g->Canvas()) continue;
     const TRect ga = g->VisibleWindowRect().Intersect(area);
     if (ga.IsEmpty()) continue;
-    g->Canvas()->Bind(surface_, g->WindowOrigin(), ga);
+    g->Canvas()->Bind(surface_, g->WindowOrigin(), ga, scale_);
     PaintGuarded(g, [g] { g->Paint(); });
     g->Canvas()->Unbind();
   }
@@ -182,7 +192,8 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
 
 // --- Input ---------------------------------------------------------------------------
 
-void TTopWindow::Dispatch(const THostEvent& e) {
+void TTopWindow::Dispatch(const THostEvent& hostEvent) {
+  const THostEvent e = ToWindowPixels(hostEvent, scale_);
   switch (e.Type) {
     case THostEventType::MouseDown:
     case THostEventType::MouseUp:

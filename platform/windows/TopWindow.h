@@ -2,7 +2,9 @@
 // help viewer). It owns the host window and its framebuffer, collects the dirty region
 // and repaints it when the program is idle, routes mouse input to controls (capture,
 // double clicks, disabled graphic controls passing input down) and keyboard input to
-// the focused control, the tab order and the accelerators.
+// the focused control, the tab order and the accelerators. Controls, the dirty region
+// and input are in the window's own pixels; on a high-density screen each of them is a
+// square of the host's Scale() screen pixels in the framebuffer.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +58,7 @@ class TTopWindow {
 
   // --- Painting ----------------------------------------------------------------------
   void InvalidateWindowRect(const TRect& r);  // window coordinates
-  void InvalidateAll() { InvalidateWindowRect(framebufferRect()); }
+  void InvalidateAll() { InvalidateWindowRect(windowRect()); }
   bool HasDirtyRegion() const { return !dirty_.empty(); }
   // Repaints the dirty region back to front and presents exactly those rectangles. A
   // control whose paint fails is left as far as it got while the rest paints; the region
@@ -66,6 +68,7 @@ class TTopWindow {
   void PresentAll();
 
   // --- Input -------------------------------------------------------------------------
+  // The event's positions and sizes are in the screen's pixels, as the host gives them.
   void Dispatch(const THostEvent& event);
   // False while another window runs modally; input is then dropped.
   bool AcceptsInput() const { return acceptsInput_; }
@@ -95,7 +98,9 @@ class TTopWindow {
   void UpdateCursor();
 
  private:
-  TRect framebufferRect() const { return surface_.Rect(); }
+  TRect windowRect() const { return {0, 0, width_, height_}; }
+  // Shows the rectangles, given in window pixels.
+  void Present(std::vector<TRect> rects);
   void PaintRect(const TRect& r);
   void PaintTree(TWinControl& control, const TRect& clip);
   template <class Paint>
@@ -108,6 +113,8 @@ class TTopWindow {
   TWinControl& root_;
   THostWindow hostWindow_ = 0;
   TNonClientArea* nonClient_ = nullptr;
+  int scale_ = 1;
+  int width_ = 0, height_ = 0;  // the drawable area in window pixels
   std::vector<TPixel> pixels_;
   TSurface surface_;
   std::vector<TRect> dirty_;

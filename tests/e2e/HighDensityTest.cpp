@@ -1,6 +1,7 @@
 // The real program on a screen that the desktop marks as high density (GDK_SCALE=2): the
-// window is twice the size, each of its pixels a 2 x 2 square, and a click at the scaled
-// place of a control reaches that control.
+// window is twice the size, its faces and frames in 2 x 2 squares while its text and
+// circles are drawn at the screen's own resolution, and input at the scaled place of a
+// control reaches that control.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ namespace {
 constexpr int kScale = 2;
 // The window's outer position in the layout, and the platform's nominal frame.
 constexpr int kLayoutLeft = 3, kLayoutTop = 68;
+// Where "File" stands on the menu bar, and a stretch of the bar with nothing on it.
+constexpr TBox kFileTitle{0, 0, 40, kMenuBarHeight};
+constexpr TBox kBareBar{120, 0, 200, kMenuBarHeight};
 
 class HighDensityE2eTest : public TE2eTest {
  protected:
@@ -24,11 +28,39 @@ class HighDensityE2eTest : public TE2eTest {
   // The screen point of a point of the window's drawable area, given at 1x.
   int ScreenX(int x) const { return left_ + x * kScale; }
   int ScreenY(int y) const { return top_ + y * kScale; }
+  // The same for a point of the client area, below the menu bar.
+  int ClientY(int y) const { return ScreenY(kMenuBarHeight + y); }
+
+  // Whether the square of a pixel at 1x holds more than one colour: what no enlargement
+  // of a picture drawn at 1x can give.
+  bool Mixed(const TScreenshot& s, int x, int y) const {
+    const uint32_t p = s.Pixel(ScreenX(x), ScreenY(y));
+    return s.Pixel(ScreenX(x) + 1, ScreenY(y)) != p || s.Pixel(ScreenX(x), ScreenY(y) + 1) != p ||
+           s.Pixel(ScreenX(x) + 1, ScreenY(y) + 1) != p;
+  }
+  int MixedSquares(const TScreenshot& s, const TBox& box) const {
+    int mixed = 0;
+    for (int y = box.Top; y < box.Top + box.Height; ++y)
+      for (int x = box.Left; x < box.Left + box.Width; ++x) mixed += Mixed(s, x, y);
+    return mixed;
+  }
+  // Screen pixels of the box, given at 1x, other than the face colour.
+  int Ink(const TScreenshot& s, const TBox& box) const {
+    int ink = 0;
+    for (int y = ScreenY(box.Top); y < ScreenY(box.Top + box.Height); ++y)
+      for (int x = ScreenX(box.Left); x < ScreenX(box.Left + box.Width); ++x)
+        ink += s.Pixel(x, y) != kFace;
+    return ink;
+  }
+  static TBox InClient(TBox box) {
+    box.Top += kMenuBarHeight;
+    return box;
+  }
 
   int left_ = 0, top_ = 0;
 };
 
-TEST_F(HighDensityE2eTest, TheWindowIsDrawnTwiceTheSizeAndClicksReachTheirControls) {
+TEST_F(HighDensityE2eTest, TheWindowIsDrawnSharpAtTwiceTheSizeAndInputReachesItsControls) {
   TProcess& program = Launch(TONMIRA_PROGRAM, {}, {"GDK_SCALE=2"});
   const unsigned long window = X().WaitForWindow("Tonmira");
   ASSERT_NE(window, 0u) << "no window titled \"Tonmira\"";
@@ -40,22 +72,45 @@ TEST_F(HighDensityE2eTest, TheWindowIsDrawnTwiceTheSizeAndClicksReachTheirContro
   left_ = g.Left;
   top_ = g.Top;
 
-  // The menu bar's "File" and the cover's top edge, drawn as 2 x 2 squares.
-  bool squares = false;
+  // "File" is drawn at the screen's resolution; the bare bar beside it is the face
+  // colour throughout.
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ink(s, kFileTitle) > 60; }))
+      << "the menu bar did not show";
+  EXPECT_GT(MixedSquares(Screen(), kFileTitle), 10) << "\"File\" is only enlarged";
+  EXPECT_EQ(Ink(Screen(), kBareBar), 0);
+
+  // The cover, pulled up by its handle where it is drawn at twice the size.
+  const int handle = kClientWidth / 2;
+  X().MoveMouse(ScreenX(handle), ClientY(389));
+  X().ButtonDown();
+  for (int y = 389 - 16; y > 12; y -= 16) X().MoveMouse(ScreenX(handle), ClientY(y));
+  X().MoveMouse(ScreenX(handle), ClientY(12));
+  X().ButtonUp();
+
+  // The disc of G: its circle's edge is smooth at 2x and stays inside the disc, whose
+  // corners show the face colour.
+  const TKeyRow& key = *FindKeyRow("Panel2");
+  const TBox disc = InClient({key.Left, key.Top, kDiscSize, kDiscSize});
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    int ink = 0;
-    squares = true;
-    for (int y = 0; y < kMenuBarHeight + 12; ++y)
-      for (int x = 0; x < 40; ++x) {
-        const uint32_t p = s.Pixel(ScreenX(x), ScreenY(y));
-        ink += p != kFace;
-        squares = squares && s.Pixel(ScreenX(x) + 1, ScreenY(y)) == p &&
-                  s.Pixel(ScreenX(x), ScreenY(y) + 1) == p &&
-                  s.Pixel(ScreenX(x) + 1, ScreenY(y) + 1) == p;
-      }
-    return ink > 30;
-  })) << "the menu bar did not show";
-  EXPECT_TRUE(squares) << "the window's pixels are not 2 x 2 squares";
+    return s.Pixel(ScreenX(disc.Left + 16), ScreenY(disc.Top)) == kBlack;
+  })) << "the cover did not come up";
+  const TScreenshot& shot = Screen();
+  EXPECT_GT(MixedSquares(shot, {disc.Left, disc.Top, kDiscSize, 4}), 8)
+      << "the disc's edge is only enlarged";
+  for (const int y : {disc.Top, disc.Top + kDiscSize - 1})
+    for (const int x : {disc.Left, disc.Left + kDiscSize - 1}) {
+      EXPECT_TRUE(PixelIs(shot, ScreenX(x), ScreenY(y), kFace));
+      EXPECT_FALSE(Mixed(shot, x, y)) << "at (" << x << ", " << y << ")";
+    }
+
+  // A double click on the disc, at twice its place, fills the fields.
+  for (int click = 0; click < 2; ++click)
+    X().Click(ScreenX(disc.Left + 16), ScreenY(disc.Top + 16));
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    for (const TBox& field : kFields)
+      if (Ink(s, InClient(field)) < 40) return false;
+    return true;
+  })) << "the double click did not fill the fields";
 
   // Help, then its first item, clicked where they are drawn at twice the size.
   X().Click(ScreenX(46), ScreenY(10));

@@ -26,8 +26,8 @@ std::string TestFileName() {
 // failure being reported matters more, so nothing here may throw into the test.
 void SaveScreen(const THeadlessHost::Window& window, const std::filesystem::path& path) {
   TBmpImage image;
-  image.Width = window.Params.Width;
-  image.Height = window.Params.Height;
+  image.Width = window.ScreenWidth;
+  image.Height = window.ScreenHeight;
   image.Pixels = window.Screen;
   try {
     const std::vector<uint8_t> bytes = EncodeBmp(image);
@@ -63,7 +63,7 @@ void TFailureScreens::OnTestPartResult(const ::testing::TestPartResult& result) 
   int count = 0;
   for (const THostWindow id : host_->Windows()) {
     const THeadlessHost::Window* window = host_->Find(id);
-    if (!window || window->Params.Width <= 0 || window->Params.Height <= 0) continue;
+    if (!window || window->ScreenWidth <= 0 || window->ScreenHeight <= 0) continue;
     ++count;
     const std::string suffix = count == 1 ? "" : "." + std::to_string(count);
     SaveScreen(*window, folder / (name_ + suffix + ".bmp"));

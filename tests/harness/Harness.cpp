@@ -26,12 +26,18 @@ THostWindow TUi::Window() const {
   return form_.Window()->HostWindow();
 }
 
+TPoint TUi::ToScreen(TPoint windowPoint) const {
+  const int scale = host_.Scale();
+  return {windowPoint.X * scale + scale / 2, windowPoint.Y * scale + scale / 2};
+}
+
 void TUi::Post(THostEventType type, TPoint p, TMouseButton button, TShiftState shift) {
   THostEvent e;
   e.Type = type;
   e.Window = Window();
-  e.X = p.X;
-  e.Y = p.Y + form_.Window()->ClientTop();
+  const TPoint screen = ToScreen({p.X, p.Y + form_.Window()->ClientTop()});
+  e.X = screen.X;
+  e.Y = screen.Y;
   e.Button = button;
   e.Shift = shift;
   host_.Post(e);
@@ -95,8 +101,9 @@ void TUi::Wheel(TPoint p, int notches) {
   THostEvent e;
   e.Type = THostEventType::MouseWheel;
   e.Window = Window();
-  e.X = p.X;
-  e.Y = p.Y + form_.Window()->ClientTop();
+  const TPoint screen = ToScreen({p.X, p.Y + form_.Window()->ClientTop()});
+  e.X = screen.X;
+  e.Y = screen.Y;
   e.Wheel = notches;
   host_.Post(e);
   Process();
@@ -158,7 +165,9 @@ void TUi::Process() {
 }
 
 TColor TUi::Pixel(int x, int y) const {
-  return PixelToColor(host_.ScreenPixel(Window(), x, y + form_.Window()->ClientTop()));
+  const int scale = host_.Scale();
+  return PixelToColor(
+      host_.ScreenPixel(Window(), x * scale, (y + form_.Window()->ClientTop()) * scale));
 }
 
 TColor TUi::Pixel(const TControl& c, int x, int y) const {
@@ -187,8 +196,9 @@ void TUi::ClickToDialog(TForm& dialog, const TControl& control) {
   THostEvent e;
   e.Window = dialog.Window()->HostWindow();
   const TPoint o = control.WindowOrigin();
-  e.X = o.X + control.Width() / 2;
-  e.Y = o.Y + control.Height() / 2;
+  const TPoint screen = ToScreen({o.X + control.Width() / 2, o.Y + control.Height() / 2});
+  e.X = screen.X;
+  e.Y = screen.Y;
   e.Button = mbLeft;
   for (const THostEventType type :
        {THostEventType::MouseMove, THostEventType::MouseDown, THostEventType::MouseUp}) {

@@ -18,9 +18,11 @@
 #include "tests/harness/FailureScreens.h"
 
 // Starts the platform on a fresh headless host for each test and stops it afterwards; a
-// failed check saves the host's screens (see TFailureScreens).
+// failed check saves the host's screens (see TFailureScreens). A fixture for a
+// high-density screen passes the host's scale.
 class PlatformTest : public ::testing::Test {
  protected:
+  explicit PlatformTest(int scale = 1) : host_(scale) {}
   void SetUp() override {
     TFailureScreens::Watch(&host_);
     InitPlatform(host_);
@@ -76,7 +78,8 @@ class TUi {
   void Process();
 
   // --- Reading back ------------------------------------------------------------------
-  // The presented colour at a point of the form's client area, or of a control.
+  // The presented colour at a point of the form's client area, or of a control: on a
+  // high-density host, that of the top-left screen pixel of the point's square.
   TColor Pixel(int x, int y) const;
   TColor Pixel(const TControl& c, int x, int y) const;
 
@@ -105,6 +108,9 @@ class TUi {
   TForm& Form() { return form_; }
 
  private:
+  // A point of the window where the host's screen would report it: the middle of its
+  // square on a high-density host.
+  TPoint ToScreen(TPoint windowPoint) const;
   void Post(THostEventType type, TPoint p, TMouseButton button, TShiftState shift);
   THostWindow Window() const;
 

@@ -78,8 +78,7 @@ struct TSdlHost::TState {
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
   std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
   SDL_Cursor* ShownCursor = nullptr;
-  int Scale = 1;                   // screen pixels a framebuffer pixel across and down
-  std::vector<TPixel> ScaledRect;  // a presented rectangle blown up to the scale
+  int Scale = 1;  // screen pixels for each of the platform's, across and down
 
   bool AudioStarted = false;
   SDL_AudioDeviceID Audio = 0;
@@ -131,7 +130,7 @@ struct TSdlHost::TState {
         if (focus) h.Window = SDL_GetWindowID(focus);
       }
       if (h.Type != THostEventType::Quit && !Find(h.Window)) continue;
-      Pending.push_back(Scale == 1 ? h : ToFramebufferPixels(h, Scale));
+      Pending.push_back(h);
     }
   }
 
@@ -261,6 +260,10 @@ TRect TSdlHost::WorkArea() {
   return {r.x / scale, r.y / scale, (r.x + r.w) / scale, (r.y + r.h) / scale};
 }
 
+int TSdlHost::Scale() const {
+  return state_->Scale;
+}
+
 void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
                        const std::vector<TRect>& rects) {
   SDL_Window* w = state_->Find(window);
@@ -273,25 +276,18 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
   const Uint32 target = surface->format->format;
   const Uint32 source =
       target == SDL_PIXELFORMAT_RGB888 ? target : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  const int scale = state_->Scale;
-  const TRect bounds = framebuffer.Rect().Intersect({0, 0, surface->w / scale, surface->h / scale});
+  const TRect bounds = framebuffer.Rect().Intersect({0, 0, surface->w, surface->h});
   std::vector<SDL_Rect> shown;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   for (const TRect& r : rects) {
     const TRect c = r.Intersect(bounds);
     if (c.IsEmpty()) continue;
-    const SDL_Rect to{c.Left * scale, c.Top * scale, c.Width() * scale, c.Height() * scale};
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + to.y * surface->pitch +
-                to.x * surface->format->BytesPerPixel;
-    const TPixel* from = &framebuffer.At(c.Left, c.Top);
-    int pitch = framebuffer.Stride * static_cast<int>(sizeof(TPixel));
-    if (scale > 1) {
-      ScaleUp(framebuffer, c, scale, state_->ScaledRect);
-      from = state_->ScaledRect.data();
-      pitch = to.w * static_cast<int>(sizeof(TPixel));
-    }
-    SDL_ConvertPixels(to.w, to.h, source, from, pitch, target, dst, surface->pitch);
-    shown.push_back(to);
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + c.Top * surface->pitch +
+                c.Left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(c.Width(), c.Height(), source, &framebuffer.At(c.Left, c.Top),
+                      framebuffer.Stride * static_cast<int>(sizeof(TPixel)), target, dst,
+                      surface->pitch);
+    shown.push_back({c.Left, c.Top, c.Width(), c.Height()});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!shown.empty()) SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));

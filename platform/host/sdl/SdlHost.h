@@ -20,6 +20,7 @@ class TSdlHost : public THost {
   void SetWindowTitle(THostWindow window, const std::string& title) override;
   TPoint WindowOrigin(THostWindow window) override;
   TRect WorkArea() override;
+  int Scale() const override;
   void Present(THostWindow window, const TSurface& framebuffer,
                const std::vector<TRect>& rects) override;
   bool PollEvent(THostEvent& event) override;

@@ -1,5 +1,5 @@
-// A high-density screen: the scale that the desktop's settings give, input positions
-// mapped back to framebuffer pixels, and the framebuffer blown up pixel by pixel.
+// A high-density screen: the scale that the desktop's settings give, and input positions
+// mapped back to window pixels.
 #include "platform/host/DisplayScale.h"
 
 #include <gtest/gtest.h>
@@ -31,30 +31,23 @@ TEST(DesktopScale, FollowsGdkScaleThenXftDpiThenTheDisplay) {
     EXPECT_EQ(DesktopScale(c.GdkScale, c.Resources, c.Dpi), c.Scale) << c.Name;
 }
 
-TEST(DesktopScale, InputPositionsAndSizesMapBackToFramebufferPixels) {
+TEST(DesktopScale, InputPositionsAndSizesMapBackToWindowPixels) {
   THostEvent e;
   e.X = 5;
   e.Y = -1;
   e.Width = 1139;
   e.Height = 834;
-  const THostEvent at2 = ToFramebufferPixels(e, 2);
+  const THostEvent at2 = ToWindowPixels(e, 2);
   EXPECT_EQ(at2.X, 2);
   EXPECT_EQ(at2.Y, -1) << "a point above the window stays above it";
-  EXPECT_EQ(at2.Width, 569);
+  EXPECT_EQ(at2.Width, 570) << "the half-covered column at the right edge counts";
   EXPECT_EQ(at2.Height, 417);
-  const THostEvent at3 = ToFramebufferPixels(e, 3);
+  const THostEvent at3 = ToWindowPixels(e, 3);
   EXPECT_EQ(at3.X, 1);
-  EXPECT_EQ(at3.Width, 379);
-}
-
-TEST(DesktopScale, ScaleUpRepeatsEachPixelAcrossAndDown) {
-  std::vector<TPixel> pixels{1, 2, 3, 4, 5, 6};  // 3 x 2
-  const TSurface fb{pixels.data(), 3, 2, 3};
-  std::vector<TPixel> out;
-  ScaleUp(fb, {1, 0, 3, 2}, 2, out);
-  EXPECT_EQ(out, (std::vector<TPixel>{2, 2, 3, 3, 2, 2, 3, 3, 5, 5, 6, 6, 5, 5, 6, 6}));
-  ScaleUp(fb, {0, 1, 1, 2}, 3, out);
-  EXPECT_EQ(out, std::vector<TPixel>(9, 4));
+  EXPECT_EQ(at3.Y, -1);
+  EXPECT_EQ(at3.Width, 380);
+  e.X = -4;
+  EXPECT_EQ(ToWindowPixels(e, 3).X, -2);
 }
 
 }  // namespace
