@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 #include "platform/controls/CustomControl.h"
 #include "platform/graphics/Bitmap.h"
@@ -22,6 +22,9 @@ class TBitCheckBox : public TCustomControl {
  public:
   explicit TBitCheckBox(TComponent* owner);
   ~TBitCheckBox() override;
+
+  // The caption holds at most 255 characters, as the classic check box's did.
+  void SetCaption(const std::string& text) { TCustomControl::SetCaption(text.substr(0, 255)); }
 
   TLeftRight Alignment() const { return alignment_; }
   // taCenter is not a TLeftRight and is held to taRightJustify.

@@ -141,10 +141,8 @@ void TControl::SetEnabled(bool v) {
 }
 
 void TControl::SetCaption(const std::string& text) {
-  // Captions are short strings of at most 255 characters.
-  const std::string capped = text.substr(0, 255);
-  if (capped == caption_) return;
-  caption_ = capped;
+  if (text == caption_) return;
+  caption_ = text;
   CMTextChanged();
 }
 

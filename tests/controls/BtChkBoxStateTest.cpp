@@ -159,6 +159,16 @@ TEST_F(BitCheckBoxState, CheckedReadsOnlyTheTickedState) {
   }
 }
 
+TEST_F(BitCheckBoxState, CaptionHoldsAtMost255Characters) {
+  const std::string longer(300, 'x');
+  box->SetCaption(longer);
+  EXPECT_EQ(box->Caption(), longer.substr(0, 255));
+  // As a layout description sets it.
+  box->SetCaption("");
+  TBitCheckBox::StaticClass().FindProperty("Caption")->SetString(*box, longer);
+  EXPECT_EQ(box->Caption(), longer.substr(0, 255));
+}
+
 TEST_F(BitCheckBoxState, CheckedWriteGoesThroughState) {
   box->SetState(cbGrayed);
   box->SetChecked(false);

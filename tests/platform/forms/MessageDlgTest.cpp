@@ -90,6 +90,30 @@ TEST_F(MessageDlgTest, InformationShowsItsTitleTextAndOneOKButton) {
   EXPECT_EQ(Application->ModalForm(), nullptr);
 }
 
+// An error's text may name several files, each with its folder: all of it shows.
+TEST_F(MessageDlgTest, ALongTextIsShownWholeAboveTheButton) {
+  std::string text;
+  for (int i = 0; i < 12; ++i)
+    text += "/usr/share/sounds/sf2/font" + std::to_string(i) + ".sf2 is missing; ";
+  ASSERT_GT(text.size(), 400u);
+  TRect ok, label;
+  int clientHeight = 0;
+  Run(
+      mbOK,
+      [&](TForm& dialog) {
+        ok = Buttons(dialog).at(0)->BoundsRect();
+        label = dynamic_cast<TLabel&>(*dialog.FindComponent("Message")).BoundsRect();
+        clientHeight = dialog.ClientHeight();
+        ui->KeyToDialog(dialog, vkReturn);
+      },
+      mtError, text);
+  ASSERT_EQ(ui->Dialogs().size(), 1u);
+  EXPECT_EQ(ui->Dialogs()[0].Text, text);
+  EXPECT_GT(label.Height(), 16 * 8) << "eight lines or more";
+  EXPECT_LT(label.Bottom, ok.Top);
+  EXPECT_LE(ok.Bottom, clientHeight);
+}
+
 TEST_F(MessageDlgTest, ButtonsComeInTheirOrderCentredAlongTheBottom) {
   std::vector<std::string> names, captions;
   std::vector<TRect> bounds;
