@@ -42,11 +42,13 @@ void RouteFluidLog() {
   });
 }
 
+constexpr const char* kMissing = "there is no such file";
+
 // Why `path` cannot be used as a sound font before FluidSynth is asked, or nothing.
 std::string Unusable(const std::string& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return "there is no such file";
+  if (!std::filesystem::exists(status)) return kMissing;
   if (!std::filesystem::is_regular_file(status)) return "it is not a file";
   if (!fluid_is_soundfont(path.c_str())) return "it is not a SoundFont file, or cannot be read";
   return {};
@@ -103,7 +105,10 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
     candidates.push_back(soundFontPath);
   else
     candidates.assign(std::begin(kSystemSoundFonts), std::end(kSystemSoundFonts));
-  std::string tried;
+  constexpr const char* kInstall =
+      "Install the package fluid-soundfont-gm, or give a sound font with --soundfont FILE.";
+  std::string tried, looked;
+  bool noneThere = true;
   for (const std::string& path : candidates) {
     auto fluid = std::make_unique<TSynthesizer::TFluid>();
     const std::string why = fluid->Load(path, sampleRate);
@@ -112,10 +117,14 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
     if (!soundFontPath.empty())
       throw EMediaError("The sound font " + soundFontPath + " cannot be used: " + why + ".");
     tried += (tried.empty() ? "" : "; ") + path + ": " + why;
+    looked += (looked.empty() ? "" : ", ") + path;
+    noneThere = noneThere && why == kMissing;
   }
-  throw EMediaError(
-      "No General MIDI sound font could be loaded (" + tried +
-      "). Install the package fluid-soundfont-gm, or give a sound font with --soundfont FILE.");
+  // On most machines without sound fonts none of them is there: say that once.
+  if (noneThere)
+    throw EMediaError("No General MIDI sound font is installed (none of " + looked + "). " +
+                      kInstall);
+  throw EMediaError("No General MIDI sound font could be loaded (" + tried + "). " + kInstall);
 }
 
 void TSynthesizer::Send(const TMidiEvent& e) {
