@@ -1,16 +1,20 @@
 // The real program where scales cannot sound: no sound output (SDL's audio driver is one
 // that does not exist), a sound font given with --soundfont that is no sound font, and
 // no sound font installed (Debian's folder of them hidden behind an empty one in a mount
-// namespace of the program's own). It starts as ever; with "play major scale" ticked a
-// real double click on G shows G's texts and an error box; once the box is closed the
-// window answers again, a double click on D shows D's texts and the box again, and the
-// window's close ends the program with 0.
+// namespace of the program's own), and the sound server lost while a scale sounds. It
+// starts as ever; with "play major scale" ticked a real double click shows its key's
+// texts and an error box; once the box is closed the window answers again, the next
+// double click the same way, and the window's close ends the program with 0.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/SoundServer.h"
+#include "tests/harness/Listening.h"
 #include "tests/platform/help/TempFolder.h"
 
 namespace {
@@ -26,16 +30,25 @@ void PrintTo(const TSoundFault& fault, std::ostream* os) {
   *os << fault.Name;
 }
 
-class SoundFaultsE2eTest : public MainWindowE2eTest,
-                           public ::testing::WithParamInterface<TSoundFault> {
+class SoundFaultsE2eTest : public MainWindowE2eTest {
  protected:
+  // Pulls the cover up and ticks "play major scale", with the real mouse.
+  void UncoverAndTickMajor() {
+    Uncover();
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+        << "the cover did not go up";
+    Click(kMajorBox);
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }))
+        << "\"play major scale\" did not tick";
+  }
+
   // Closes the error box that a double click on the disc brought up, after the disc's
   // texts showed.
   void ExpectTextsAndErrorBox(const TKeyRow& row) {
     const TScreenshot before = Screen();
     DoubleClick(row.Left + 16, row.Top + 16);
     EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-      return Ink(s, kFields[1]) > 20 && !SameFields(s, before);
+      return FieldsShow(s) && !SameFields(s, before);
     })) << "the texts of "
         << row.Disc << " did not show";
     const unsigned long box = X().WaitForWindow("Error");
@@ -53,7 +66,10 @@ class SoundFaultsE2eTest : public MainWindowE2eTest,
   }
 };
 
-TEST_P(SoundFaultsE2eTest, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
+class SoundFaultCases : public SoundFaultsE2eTest,
+                        public ::testing::WithParamInterface<TSoundFault> {};
+
+TEST_P(SoundFaultCases, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
   const TSoundFault& fault = GetParam();
   const TTempFolder folder;
   std::vector<std::string> args;
@@ -75,14 +91,8 @@ TEST_P(SoundFaultsE2eTest, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
     Start(TONMIRA_PROGRAM, fault.Env, args);
   }
   if (HasFatalFailure()) return;
-  Uncover();
-  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
-      << "the cover did not go up";
-  X().Click(left_ + kMajorBox.Left + 6, top_ + kMajorBox.Top + 8);
-  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
-    return At(s, kMajorBox.Left + 14, kMajorBox.Top + 1) == Rgb(clBlue);
-  })) << "\"play major scale\" did not tick";
-
+  UncoverAndTickMajor();
+  if (HasFatalFailure()) return;
   ExpectTextsAndErrorBox(*FindKeyRow("Panel2"));
   ExpectTextsAndErrorBox(*FindKeyRow("Panel3"));
   X().RequestClose(window_);
@@ -90,10 +100,33 @@ TEST_P(SoundFaultsE2eTest, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, SoundFaultsE2eTest,
+    Faults, SoundFaultCases,
     ::testing::Values(TSoundFault{"NoSoundOutput", {"SDL_AUDIODRIVER=nonexistent"}},
                       TSoundFault{"NotASoundFont", {"SDL_AUDIODRIVER=dummy"}, true},
                       TSoundFault{"NoSoundFontInstalled", {"SDL_AUDIODRIVER=dummy"}, false, true}),
     [](const auto& param) { return std::string(param.param.Name); });
+
+// The sound server dies while a scale sounds, as when a sound card is unplugged: the
+// sound stops, the program carries on, and a double click that cannot reach the sound
+// says so.
+TEST_F(SoundFaultsE2eTest, TheSoundServerLostWhileAScaleSoundsLeavesTheProgramAnswering) {
+  if (!TSoundServer::Installed()) GTEST_SKIP() << "PulseAudio is not installed";
+  TSoundServer server;
+  Start(TONMIRA_PROGRAM, server.ClientEnv());
+  UncoverAndTickMajor();
+  if (HasFatalFailure()) return;
+  server.StartRecording();
+  const TKeyRow& g = *FindKeyRow("Panel2");
+  DoubleClick(g.Left + 16, g.Top + 16);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(Silent(server.StopRecording())) << "G's scale did not sound";
+  server.Kill();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  ExpectTextsAndErrorBox(*FindKeyRow("Panel3"));
+  ExpectTextsAndErrorBox(*FindKeyRow("Panel1"));
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
 
 }  // namespace
