@@ -73,8 +73,9 @@ configure_file(${_tonmira_desktop}/tonmira.1.in ${CMAKE_BINARY_DIR}/man/tonmira.
 install(FILES ${CMAKE_BINARY_DIR}/man/tonmira.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package, installed under /usr whatever the build's own prefix. The
-# libraries it needs come from dpkg-shlibdeps; the fonts and the sound font are data the
-# program opens, so they are named here.
+# libraries it links come from dpkg-shlibdeps; FluidSynth, which the program opens at
+# run time, the fonts and the sound font are named here, since dpkg-shlibdeps cannot see
+# them.
 set(CPACK_PACKAGE_NAME tonmira)
 set(CPACK_PACKAGE_VENDOR "The Tonmira developers")
 set(CPACK_PACKAGE_CONTACT "The Tonmira developers")
@@ -88,6 +89,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 include(CPack)

@@ -1,11 +1,10 @@
 #include "platform/media/Synthesizer.h"
 
-#include <fluidsynth.h>
-
 #include <filesystem>
 #include <mutex>
 #include <vector>
 
+#include "platform/media/FluidSynthLibrary.h"
 #include "platform/media/MediaError.h"
 
 namespace {
@@ -32,58 +31,63 @@ void KeepError(int, const char* message, void*) {
   *errorSink = message;
 }
 
-void RouteFluidLog() {
+void RouteFluidLog(const TFluidSynthLibrary& fluid) {
   static std::once_flag once;
-  std::call_once(once, [] {
-    fluid_set_log_function(FLUID_PANIC, KeepError, nullptr);
-    fluid_set_log_function(FLUID_ERR, KeepError, nullptr);
+  std::call_once(once, [&fluid] {
+    fluid.SetLogFunction(FLUID_PANIC, KeepError, nullptr);
+    fluid.SetLogFunction(FLUID_ERR, KeepError, nullptr);
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, nullptr, nullptr);
+      fluid.SetLogFunction(level, nullptr, nullptr);
   });
 }
 
 constexpr const char* kMissing = "there is no such file";
 
 // Why `path` cannot be used as a sound font before FluidSynth is asked, or nothing.
-std::string Unusable(const std::string& path) {
+std::string Unusable(const TFluidSynthLibrary& fluid, const std::string& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) return kMissing;
   if (!std::filesystem::is_regular_file(status)) return "it is not a file";
-  if (!fluid_is_soundfont(path.c_str())) return "it is not a SoundFont file, or cannot be read";
+  if (!fluid.IsSoundFont(path.c_str())) return "it is not a SoundFont file, or cannot be read";
   return {};
 }
 
 }  // namespace
 
 struct TSynthesizer::TFluid {
+  explicit TFluid(const TFluidSynthLibrary& f) : F(&f) {}
+  TFluid(const TFluid&) = delete;
+  TFluid& operator=(const TFluid&) = delete;
+
+  const TFluidSynthLibrary* F;
   fluid_settings_t* Settings = nullptr;
   fluid_synth_t* Synth = nullptr;
 
   ~TFluid() {
-    if (Synth) delete_fluid_synth(Synth);
-    if (Settings) delete_fluid_settings(Settings);
+    if (Synth) F->DeleteSynth(Synth);
+    if (Settings) F->DeleteSettings(Settings);
   }
 
   // Why `path` did not load, or nothing when it did.
   std::string Load(const std::string& path, int sampleRate) {
-    if (std::string why = Unusable(path); !why.empty()) return why;
-    Settings = new_fluid_settings();
+    if (std::string why = Unusable(*F, path); !why.empty()) return why;
+    Settings = F->NewSettings();
     if (!Settings) return "FluidSynth could not start";
-    fluid_settings_setnum(Settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(Settings, "synth.gain", kGain);
+    F->SettingsSetNum(Settings, "synth.sample-rate", sampleRate);
+    F->SettingsSetNum(Settings, "synth.gain", kGain);
     // Only the instruments a song picks are read from the file: a General MIDI font
     // loads in a third of the time and a quarter of the memory.
-    fluid_settings_setint(Settings, "synth.dynamic-sample-loading", 1);
+    F->SettingsSetInt(Settings, "synth.dynamic-sample-loading", 1);
     // Reverb and chorus would ring on after all-sound-off, where a stopped song must be
     // silent; a piano scale needs neither, and rendering costs half as much without.
-    fluid_settings_setint(Settings, "synth.reverb.active", 0);
-    fluid_settings_setint(Settings, "synth.chorus.active", 0);
-    Synth = new_fluid_synth(Settings);
+    F->SettingsSetInt(Settings, "synth.reverb.active", 0);
+    F->SettingsSetInt(Settings, "synth.chorus.active", 0);
+    Synth = F->NewSynth(Settings);
     if (!Synth) return "FluidSynth could not start";
     std::string errors;
     errorSink = &errors;
-    const int id = fluid_synth_sfload(Synth, path.c_str(), 1);
+    const int id = F->SoundFontLoad(Synth, path.c_str(), 1);
     errorSink = nullptr;
     if (id != FLUID_FAILED) return {};
     return "FluidSynth cannot load it" + (errors.empty() ? "" : " (" + errors + ")");
@@ -94,12 +98,14 @@ TSynthesizer::TSynthesizer(std::unique_ptr<TFluid> fluid, int sampleRate, std::s
     : fluid_(std::move(fluid)),
       sampleRate_(sampleRate),
       soundFont_(std::move(soundFont)),
-      scrap_(2 * static_cast<size_t>(fluid_synth_get_internal_bufsize(fluid_->Synth))) {}
+      scrap_(2 * static_cast<size_t>(fluid_->F->InternalBufferSize(fluid_->Synth))) {}
 
 TSynthesizer::~TSynthesizer() = default;
 
 std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, int sampleRate) {
-  RouteFluidLog();
+  // Opened here, on the loading thread, so that the program starts without it.
+  const TFluidSynthLibrary& library = FluidSynthLibrary();
+  RouteFluidLog(library);
   std::vector<std::string> candidates;
   if (!soundFontPath.empty())
     candidates.push_back(soundFontPath);
@@ -110,7 +116,7 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
   std::string tried, looked;
   bool noneThere = true;
   for (const std::string& path : candidates) {
-    auto fluid = std::make_unique<TSynthesizer::TFluid>();
+    auto fluid = std::make_unique<TSynthesizer::TFluid>(library);
     const std::string why = fluid->Load(path, sampleRate);
     if (why.empty())
       return std::shared_ptr<TSynthesizer>(new TSynthesizer(std::move(fluid), sampleRate, path));
@@ -129,33 +135,34 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
 
 void TSynthesizer::Send(const TMidiEvent& e) {
   silenced_ = false;
+  const TFluidSynthLibrary& f = *fluid_->F;
   fluid_synth_t* s = fluid_->Synth;
   const int channel = e.Status & 0x0F;
   const int d1 = e.Data1 & 0x7F, d2 = e.Data2 & 0x7F;
   switch (e.Status & 0xF0) {
     case 0x80:
-      fluid_synth_noteoff(s, channel, d1);
+      f.NoteOff(s, channel, d1);
       break;
     case 0x90:
       if (d2 == 0)
-        fluid_synth_noteoff(s, channel, d1);
+        f.NoteOff(s, channel, d1);
       else
-        fluid_synth_noteon(s, channel, d1, d2);
+        f.NoteOn(s, channel, d1, d2);
       break;
     case 0xA0:
-      fluid_synth_key_pressure(s, channel, d1, d2);
+      f.KeyPressure(s, channel, d1, d2);
       break;
     case 0xB0:
-      fluid_synth_cc(s, channel, d1, d2);
+      f.ControlChange(s, channel, d1, d2);
       break;
     case 0xC0:
-      fluid_synth_program_change(s, channel, d1);
+      f.ProgramChange(s, channel, d1);
       break;
     case 0xD0:
-      fluid_synth_channel_pressure(s, channel, d1);
+      f.ChannelPressure(s, channel, d1);
       break;
     case 0xE0:
-      fluid_synth_pitch_bend(s, channel, d1 | (d2 << 7));
+      f.PitchBend(s, channel, d1 | (d2 << 7));
       break;
     default:
       break;
@@ -163,31 +170,35 @@ void TSynthesizer::Send(const TMidiEvent& e) {
 }
 
 void TSynthesizer::ReleaseAll() {
+  const TFluidSynthLibrary& f = *fluid_->F;
   for (int channel = 0; channel < kChannels; ++channel) {
     // Pedals first, or the notes they hold would stay held.
-    fluid_synth_cc(fluid_->Synth, channel, kSustainPedal, 0);
-    fluid_synth_cc(fluid_->Synth, channel, kSostenutoPedal, 0);
+    f.ControlChange(fluid_->Synth, channel, kSustainPedal, 0);
+    f.ControlChange(fluid_->Synth, channel, kSostenutoPedal, 0);
   }
-  fluid_synth_all_notes_off(fluid_->Synth, -1);
+  f.AllNotesOff(fluid_->Synth, -1);
 }
 
 void TSynthesizer::Silence() {
-  fluid_synth_all_sounds_off(fluid_->Synth, -1);
+  const TFluidSynthLibrary& f = *fluid_->F;
+  f.AllSoundsOff(fluid_->Synth, -1);
   // The rest of the step FluidSynth has computed still sounds: it goes unheard, so that
   // the next frame comes from a step computed without the voices.
   const int step = static_cast<int>(scrap_.size() / 2);
   if (const int left = (step - phase_) % step; left > 0)
-    fluid_synth_write_float(fluid_->Synth, left, scrap_.data(), 0, 2, scrap_.data(), 1, 2);
+    f.WriteFloat(fluid_->Synth, left, scrap_.data(), 0, 2, scrap_.data(), 1, 2);
   phase_ = 0;
   silenced_ = true;
 }
 
 bool TSynthesizer::Sounding() const {
-  return !silenced_ && fluid_synth_get_active_voice_count(fluid_->Synth) > 0;
+  const TFluidSynthLibrary& f = *fluid_->F;
+  return !silenced_ && f.ActiveVoiceCount(fluid_->Synth) > 0;
 }
 
 void TSynthesizer::Render(float* stereo, int frames) {
-  fluid_synth_write_float(fluid_->Synth, frames, stereo, 0, 2, stereo, 1, 2);
+  const TFluidSynthLibrary& f = *fluid_->F;
+  f.WriteFloat(fluid_->Synth, frames, stereo, 0, 2, stereo, 1, 2);
   silenced_ = false;
   phase_ = static_cast<int>((phase_ + static_cast<int64_t>(frames)) % (scrap_.size() / 2));
 }

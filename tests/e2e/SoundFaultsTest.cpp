@@ -1,10 +1,12 @@
 // The real program where scales cannot sound: no sound output (SDL's audio driver is one
-// that does not exist), a sound font given with --soundfont that is no sound font, and
-// no sound font installed (Debian's folder of them hidden behind an empty one in a mount
-// namespace of the program's own), and the sound server lost while a scale sounds. It
-// starts as ever; with "play major scale" ticked a real double click shows its key's
-// texts and an error box; once the box is closed the window answers again, the next
-// double click the same way, and the window's close ends the program with 0.
+// that does not exist), a sound font given with --soundfont that is no sound font, no
+// sound font installed (Debian's folder of them hidden behind an empty one in a mount
+// namespace of the program's own), no FluidSynth installed (its library hidden behind an
+// empty file the same way; the program opens it only to play), and the sound server lost
+// while a scale sounds. It starts as ever; with "play major scale" ticked a real double
+// click shows its key's texts and an error box; once the box is closed the window answers
+// again, the next double click the same way, and the window's close ends the program
+// with 0.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -22,9 +24,15 @@ namespace {
 struct TSoundFault {
   const char* Name;
   std::vector<std::string> Env;
-  bool NotASoundFont = false;   // --soundfont names a text file
-  bool HideSoundFonts = false;  // /usr/share/sounds/sf2 is empty
+  bool NotASoundFont = false;  // --soundfont names a text file
+  // A shell command run as root in the program's own mount namespace before it starts.
+  const char* Hide = nullptr;
 };
+
+constexpr const char* kHideSoundFonts = "mount -t tmpfs none /usr/share/sounds/sf2";
+constexpr const char* kHideFluidSynth =
+    "mount --bind /dev/null \"$(/sbin/ldconfig -p | sed -n 's/^\\s*libfluidsynth\\.so\\.3 "
+    ".*=> //p' | head -n 1)\"";
 
 void PrintTo(const TSoundFault& fault, std::ostream* os) {
   *os << fault.Name;
@@ -74,14 +82,14 @@ TEST_P(SoundFaultCases, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
   const TTempFolder folder;
   std::vector<std::string> args;
   if (fault.NotASoundFont) args = {"--soundfont", folder.Write("notes.sf2", "G A B C\n")};
-  if (fault.HideSoundFonts) {
+  if (fault.Hide) {
     const std::vector<std::string> unshare{"unshare", "--user", "--map-root-user",
                                            "--mount", "sh",     "-c"};
-    const std::string hide = "mount -t tmpfs none /usr/share/sounds/sf2";
+    const std::string hide = fault.Hide;
     std::vector<std::string> trial = unshare;
     trial.push_back(hide);
     if (!TProcess::Installed("unshare") || TProcess(trial, {.QuietStderr = true}).Wait(10000) != 0)
-      GTEST_SKIP() << "this machine gives no mount namespace to hide the sound fonts in";
+      GTEST_SKIP() << "this machine gives no mount namespace to hide files in";
     // The program runs from its own folder, where its scale files are.
     std::vector<std::string> run(unshare.begin() + 1, unshare.end());
     run.push_back(hide + " && cd \"${0%/*}\" && exec \"$0\"");
@@ -101,9 +109,11 @@ TEST_P(SoundFaultCases, TheTextsShowTheBoxSaysSoAndTheProgramCarriesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SoundFaultCases,
-    ::testing::Values(TSoundFault{"NoSoundOutput", {"SDL_AUDIODRIVER=nonexistent"}},
-                      TSoundFault{"NotASoundFont", {"SDL_AUDIODRIVER=dummy"}, true},
-                      TSoundFault{"NoSoundFontInstalled", {"SDL_AUDIODRIVER=dummy"}, false, true}),
+    ::testing::Values(
+        TSoundFault{"NoSoundOutput", {"SDL_AUDIODRIVER=nonexistent"}},
+        TSoundFault{"NotASoundFont", {"SDL_AUDIODRIVER=dummy"}, true},
+        TSoundFault{"NoSoundFontInstalled", {"SDL_AUDIODRIVER=dummy"}, false, kHideSoundFonts},
+        TSoundFault{"NoFluidSynthInstalled", {"SDL_AUDIODRIVER=dummy"}, false, kHideFluidSynth}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 // The sound server dies while a scale sounds, as when a sound card is unplugged: the

@@ -1,0 +1,72 @@
+#include "platform/media/FluidSynthLibrary.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+#include "platform/media/MediaError.h"
+
+namespace {
+
+// FluidSynth 2's library, the one Debian's libfluidsynth3 holds.
+constexpr const char* kLibraryName = "libfluidsynth.so.3";
+constexpr const char* kInstall = "Install the package libfluidsynth3 to hear the scales.";
+
+template <typename Function>
+void Bind(void* library, Function& function, const char* name) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  if (!function)
+    throw EMediaError(std::string("The FluidSynth library ") + kLibraryName + " has no " + name +
+                      ", so it is not FluidSynth 2. " + kInstall);
+}
+
+TFluidSynthLibrary Open() {
+  // Never closed: FluidSynth and glib leave threads and handlers behind that would
+  // outlive their code.
+  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    throw EMediaError(std::string("The FluidSynth library ") + kLibraryName +
+                      " cannot be loaded (" + (why ? why : "no reason given") + "). " + kInstall);
+  }
+  TFluidSynthLibrary f;
+  Bind(library, f.SetLogFunction, "fluid_set_log_function");
+  Bind(library, f.IsSoundFont, "fluid_is_soundfont");
+  Bind(library, f.NewSettings, "new_fluid_settings");
+  Bind(library, f.DeleteSettings, "delete_fluid_settings");
+  Bind(library, f.SettingsSetNum, "fluid_settings_setnum");
+  Bind(library, f.SettingsSetInt, "fluid_settings_setint");
+  Bind(library, f.NewSynth, "new_fluid_synth");
+  Bind(library, f.DeleteSynth, "delete_fluid_synth");
+  Bind(library, f.SoundFontLoad, "fluid_synth_sfload");
+  Bind(library, f.InternalBufferSize, "fluid_synth_get_internal_bufsize");
+  Bind(library, f.NoteOn, "fluid_synth_noteon");
+  Bind(library, f.NoteOff, "fluid_synth_noteoff");
+  Bind(library, f.KeyPressure, "fluid_synth_key_pressure");
+  Bind(library, f.ControlChange, "fluid_synth_cc");
+  Bind(library, f.ProgramChange, "fluid_synth_program_change");
+  Bind(library, f.ChannelPressure, "fluid_synth_channel_pressure");
+  Bind(library, f.PitchBend, "fluid_synth_pitch_bend");
+  Bind(library, f.AllNotesOff, "fluid_synth_all_notes_off");
+  Bind(library, f.AllSoundsOff, "fluid_synth_all_sounds_off");
+  Bind(library, f.WriteFloat, "fluid_synth_write_float");
+  Bind(library, f.ActiveVoiceCount, "fluid_synth_get_active_voice_count");
+  return f;
+}
+
+}  // namespace
+
+const TFluidSynthLibrary& FluidSynthLibrary() {
+  // Plain pointers that nothing destroys: synthesizers that static objects hold are
+  // deleted at exit, maybe after this, and still call FluidSynth then.
+  static std::mutex mutex;
+  static TFluidSynthLibrary library;
+  static bool opened = false;
+  const std::lock_guard lock(mutex);
+  if (!opened) {
+    library = Open();
+    opened = true;
+  }
+  return library;
+}
