@@ -19,7 +19,7 @@ scripts/check-install.sh build
 ctest --test-dir build --output-on-failure -j 4 -L e2e --repeat until-pass:2
 
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
-# The stress test runs a tenth of its session here, for the leak checker.
+# The stress test runs here too, for the leak checker.
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stress'
 
 scripts/fuzz.sh 20
