@@ -78,6 +78,9 @@ struct TSdlHost::TState {
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
   std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
   SDL_Cursor* ShownCursor = nullptr;
+  // The arrow waits for the first frame: loading it from the cursor theme takes a few
+  // milliseconds that the first frame need not wait for.
+  bool ArrowDue = false;
   int Scale = 1;  // screen pixels for each of the platform's, across and down
 
   bool AudioStarted = false;
@@ -231,7 +234,7 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   if (state_->ShownCursor)
     SDL_SetCursor(state_->ShownCursor);
   else
-    SetCursor(crDefault);
+    state_->ArrowDue = true;
   return id;
 }
 
@@ -291,6 +294,7 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!shown.empty()) SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));
+  if (state_->ArrowDue) SetCursor(crDefault);
 }
 
 bool TSdlHost::PollEvent(THostEvent& event) {
@@ -327,6 +331,7 @@ uint32_t TSdlHost::Ticks() {
 }
 
 void TSdlHost::SetCursor(TCursor cursor) {
+  state_->ArrowDue = false;
   SDL_Cursor* c = state_->Cursor(cursor);
   if (!c || c == state_->ShownCursor) return;
   SDL_SetCursor(c);
