@@ -70,6 +70,17 @@ class MainWindowE2eTest : public TE2eTest {
     X().ButtonUp();
   }
 
+  // Pulls the cover up and ticks "play major scale" with the real mouse, waiting for each
+  // to show.
+  void UncoverAndTickMajor() {
+    Uncover();
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+        << "the cover did not go up";
+    Click(kMajorBox);
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }))
+        << "\"play major scale\" did not tick";
+  }
+
   // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
   // Help, Down opens it on its first item and moves on. The virtual server has no window
   // manager: the program gives its windows the keyboard itself.

@@ -48,12 +48,8 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
     const TTempFolder folder;
     const std::string file = (folder.Path() / "sound.raw").string();
     Start(program, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
-    Uncover();
-    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
-        << "the cover did not go up";
-    Click(kMajorBox);
-    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }))
-        << "\"play major scale\" did not tick";
+    UncoverAndTickMajor();
+    if (HasFatalFailure()) return;
     const TKeyRow& g = *FindKeyRow("Panel2");
     DoubleClick(g.Left + 16, g.Top + 16);
     EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return FieldsShow(s); }))

@@ -40,16 +40,6 @@ void PrintTo(const TSoundFault& fault, std::ostream* os) {
 
 class SoundFaultsE2eTest : public MainWindowE2eTest {
  protected:
-  // Pulls the cover up and ticks "play major scale", with the real mouse.
-  void UncoverAndTickMajor() {
-    Uncover();
-    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
-        << "the cover did not go up";
-    Click(kMajorBox);
-    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }))
-        << "\"play major scale\" did not tick";
-  }
-
   // Closes the error box that a double click on the disc brought up, after the disc's
   // texts showed.
   void ExpectTextsAndErrorBox(const TKeyRow& row) {
