@@ -9,6 +9,7 @@
 
 #include "app/key_table.h"
 #include "app/main_window.h"
+#include "bench/support/MouseInput.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
@@ -28,27 +29,12 @@ void DoubleClickToTexts(benchmark::State& state) {
   Application->ProcessMessages();
 
   const THostWindow window = form->Window()->HostWindow();
-  const int clientTop = form->Window()->ClientTop();
-  auto post = [&](THostEventType type, int x, int y) {
-    THostEvent e;
-    e.Type = type;
-    e.Window = window;
-    e.X = x;
-    e.Y = y + clientTop;
-    e.Button = mbLeft;
-    e.Shift = type == THostEventType::MouseDown ? TShiftState{ssLeft} : TShiftState{};
-    host.Post(e);
-  };
   size_t next = 0;
   for (auto _ : state) {
     const TKeyRow& row = kKeyTable[next++ % kKeyTable.size()];
     // The disc's corner, which no child covers.
-    const int x = row.Left + 2, y = row.Top + 2;
     const int presents = host.Find(window)->PresentCount;
-    post(THostEventType::MouseDown, x, y);
-    post(THostEventType::MouseUp, x, y);
-    post(THostEventType::MouseDown, x, y);
-    post(THostEventType::MouseUp, x, y);
+    PostDoubleClick(host, *form, {row.Left + 2, row.Top + 2});
     Application->ProcessMessages();
     state.PauseTiming();
     if (host.Find(window)->PresentCount == presents || form->Label18->Caption() != row.MajorScale)

@@ -35,6 +35,7 @@
 #include "app/key_table.h"
 #include "app/main_window.h"
 #include "bench/support/Child.h"
+#include "bench/support/MouseInput.h"
 #include "bench/support/VirtualDisplay.h"
 #include "controls/BtChkBox.h"
 #include "platform/controls/Panel.h"
@@ -179,26 +180,12 @@ TLatency DoubleClickToSound(int rounds) {
     handler(sender);
     took = Clock::now() - start;
   };
-  const THostWindow window = form->Window()->HostWindow();
-  // The disc's centre, in the window's drawable area below the menu bar.
-  const TPoint at{g->Left() + 16, g->Top() + 16 + form->Window()->ClientTop()};
-  auto post = [&](THostEventType type) {
-    THostEvent e;
-    e.Type = type;
-    e.Window = window;
-    e.X = at.X;
-    e.Y = at.Y;
-    e.Button = mbLeft;
-    e.Shift = type == THostEventType::MouseDown ? TShiftState{ssLeft} : TShiftState{};
-    platform.Host().Post(e);
-  };
+  const TPoint discCentre{g->Left() + 16, g->Top() + 16};
 
   std::vector<double> handlerMs, intoMs;
   for (int round = 0; round <= rounds; ++round) {
     platform.Host().Advance(1000);
-    for (THostEventType type : {THostEventType::MouseDown, THostEventType::MouseUp,
-                                THostEventType::MouseDown, THostEventType::MouseUp})
-      post(type);
+    PostDoubleClick(platform.Host(), *form, discCentre);
     Application->ProcessMessages();
     long frames = 0;
     bool heard = false;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
+#include "bench/support/MouseInput.h"
 #include "controls/SlidePan.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
@@ -24,16 +25,8 @@ void CoverDrag(benchmark::State& state) {
     return;
   }
   const THostWindow window = form->Window()->HostWindow();
-  const int clientTop = form->Window()->ClientTop();
-  auto post = [&](THostEventType type, int x, int y, TShiftState shift) {
-    THostEvent e;
-    e.Type = type;
-    e.Window = window;
-    e.X = x;
-    e.Y = y + clientTop;
-    e.Button = mbLeft;
-    e.Shift = shift;
-    host.Post(e);
+  auto post = [&](THostEventType type, int x, int y, TShiftState held) {
+    PostLeftButton(host, *form, type, {x, y}, held);
     Application->ProcessMessages();
   };
 
@@ -58,9 +51,8 @@ void CoverDrag(benchmark::State& state) {
     host.Advance(1000);  // no double click with the next press
     state.ResumeTiming();
   }
-  state.counters["per_move"] =
-      benchmark::Counter(moves, benchmark::Counter::kIsIterationInvariantRate |
-                                    benchmark::Counter::kInvert);
+  state.counters["per_move"] = benchmark::Counter(
+      moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["pixels_per_move"] =
       benchmark::Counter(static_cast<double>(pixels) / (moves * state.iterations()));
   DonePlatform();
