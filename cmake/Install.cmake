@@ -2,7 +2,8 @@
 # makes. The program goes into bin/; its data files (the help file and the thirty scale
 # files) into share/tonmira/, where an installed program started from any folder finds
 # them; the desktop entry, the icons of the hicolor theme, the AppStream metainfo and the
-# manual page where the desktop and `man` look for them.
+# manual page where the desktop and `man` look for them; the copyright file and the Debian
+# changelog in share/doc/tonmira/.
 #
 # Included at the end of the root CMakeLists.txt, once the program and its data files
 # are defined.
@@ -69,8 +70,43 @@ install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Who answers for the package, and its version: the program's, with the Debian revision
+# of this packaging of it.
+set(TONMIRA_MAINTAINER "The Tonmira developers <developers@tonmira.org>")
+set(TONMIRA_DEBIAN_RELEASE 1)
+set(TONMIRA_PACKAGE_VERSION ${PROJECT_VERSION}-${TONMIRA_DEBIAN_RELEASE})
+
+# The copyright file in Debian's machine-readable form, with the licence's text from the
+# LICENSE file, its paragraphs set off as that form wants: each line indented, and an
+# empty line written as a lone full stop.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE _tonmira_license)
+string(STRIP "${_tonmira_license}" _tonmira_license)
+string(REPLACE "\n\n" "\n.\n" _tonmira_license "${_tonmira_license}")
+string(REPLACE "\n" "\n " TONMIRA_LICENSE_TEXT " ${_tonmira_license}")
+configure_file(${_tonmira_desktop}/copyright.in ${CMAKE_BINARY_DIR}/doc/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual page and the Debian changelog are installed compressed, as Debian wants
+# them; gzip -n leaves out the time, so the same text gives the same file.
 configure_file(${_tonmira_desktop}/tonmira.1.in ${CMAKE_BINARY_DIR}/man/tonmira.1 @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/man/tonmira.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+configure_file(${_tonmira_desktop}/changelog.Debian.in ${CMAKE_BINARY_DIR}/doc/changelog.Debian
+               @ONLY)
+set(_tonmira_compressed)
+foreach(text man/tonmira.1 doc/changelog.Debian)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${text}.gz
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/${text} > ${CMAKE_BINARY_DIR}/${text}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/${text}
+    VERBATIM)
+  list(APPEND _tonmira_compressed ${CMAKE_BINARY_DIR}/${text}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${_tonmira_compressed})
+install(FILES ${CMAKE_BINARY_DIR}/man/tonmira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_tonmira_desktop}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tonmira)
 
 # The Debian package, installed under /usr whatever the build's own prefix. The
 # libraries it links come from dpkg-shlibdeps; FluidSynth, which the program opens at
@@ -78,15 +114,22 @@ install(FILES ${CMAKE_BINARY_DIR}/man/tonmira.1 DESTINATION ${CMAKE_INSTALL_MAND
 # them.
 set(CPACK_PACKAGE_NAME tonmira)
 set(CPACK_PACKAGE_VENDOR "The Tonmira developers")
-set(CPACK_PACKAGE_CONTACT "The Tonmira developers")
+set(CPACK_PACKAGE_CONTACT ${TONMIRA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn musical keys and scales on a circle of fifths")
+# Lines as they stand in the package's control file, each within its 80 columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Tonmira shows a circle of fifths of the fifteen major keys. Double-click a key to see "
-       "its key signature, its major scale and its relative minor scale, and hear the scale "
-       "played.")
+       "Tonmira is a small tool for learning musical keys and scales. Its window\n"
+       "shows a circle of fifths of the fifteen major keys, each beside its\n"
+       "relative minor.\n"
+       "\n"
+       "Double-click a key to see its key signature, its major scale and its\n"
+       "relative minor scale, and tick one of the two play boxes to hear the major\n"
+       "or the minor scale played. The help explains the circle of fifths, key\n"
+       "signatures and relative minors.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TONMIRA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")

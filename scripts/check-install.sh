@@ -2,8 +2,8 @@
 # Installs a build (build/ or the folder given) into a scratch folder inside it, as
 # `cmake --install` would, and checks what a desktop needs: every file in its place, and
 # the desktop entry, the metainfo and the icons accepted by their validators. Then makes
-# the Debian package and checks that it holds the same files and names what the program
-# needs to run.
+# the Debian package and checks that it holds the same files, names what the program
+# needs to run, and that lintian finds no error and no warning in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -18,7 +18,8 @@ fail() {
   exit 1
 }
 expected=(bin/tonmira share/tonmira/tonmira.HLP share/applications/$id.desktop
-  share/metainfo/$id.metainfo.xml share/man/man1/tonmira.1)
+  share/metainfo/$id.metainfo.xml share/man/man1/tonmira.1.gz share/doc/tonmira/copyright
+  share/doc/tonmira/changelog.Debian.gz share/lintian/overrides/tonmira)
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -51,4 +52,9 @@ done
 packaged=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./usr/||' | sort)
 installed=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 [ "$packaged" = "$installed" ] || fail "the package's files are not the installed ones"
+# lintian says, as root, that it would rather not run as root: only a failure is shown.
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  echo "$report" >&2
+  fail "lintian finds errors or warnings in $deb"
+fi
 echo "check-install: the installed tree and $deb are complete and valid"

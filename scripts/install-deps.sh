@@ -10,9 +10,10 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils
-  # The install check: the validators of the desktop entry and the metainfo, and
-  # dpkg-shlibdeps and file, with which cpack finds the Debian package's libraries.
-  desktop-file-utils appstream dpkg-dev file
+  # The install check: the validators of the desktop entry and the metainfo,
+  # dpkg-shlibdeps and file, with which cpack finds the Debian package's libraries, and
+  # lintian, which checks the package as Debian does.
+  desktop-file-utils appstream dpkg-dev file lintian
   # The fuzz targets: clang, and its runtimes for -fsanitize=fuzzer, which clang only
   # recommends.
   clang libclang-rt-dev
