@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +67,13 @@ TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
   ASSERT_GT(real.size(), 1000u);
   // Cut inside the contents page, where it links to topics that no longer follow.
   const std::string truncated = real.substr(0, real.find("\n@topic", 1) / 2);
+  // Every topic follows the contents page, so its first link is the first one refused.
+  const size_t firstLink = truncated.find("](");
+  ASSERT_NE(firstLink, std::string::npos) << "the contents page links within its first half";
+  const std::string firstTarget =
+      truncated.substr(firstLink + 2, truncated.find(')', firstLink) - firstLink - 2);
+  const size_t firstLinkLine =
+      1 + std::count(truncated.begin(), truncated.begin() + firstLink, '\n');
   std::string corrupt = real;
   corrupt.replace(corrupt.size() / 2, 4, "\xC3\x28\xFF\xFE");
   const size_t corruptLine = 1 + std::count(real.begin(), real.begin() + real.size() / 2, '\n');
@@ -82,7 +90,9 @@ TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
        "line 1: control character 0x7F in the text"},
       {"corrupt in the middle", corrupt,
        "line " + std::to_string(corruptLine) + ": the text is not valid UTF-8"},
-      {"cut short", truncated, "line 7: the link target \"uncover\" is not a topic of the file"},
+      {"cut short", truncated,
+       "line " + std::to_string(firstLinkLine) + ": the link target \"" + firstTarget +
+           "\" is not a topic of the file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
