@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "app/key_table.h"
 #include "platform/help/HelpFile.h"
@@ -46,6 +47,27 @@ TEST(TonmiraHelpTest, TheContentsPageLeadsToEveryTopic) {
   for (const THelpTopic& topic : file.Topics()) {
     if (&topic == &file.Contents()) continue;
     EXPECT_TRUE(listed.contains(topic.Id)) << topic.Id;
+  }
+}
+
+// The contents page lists the topics in reading order, and each topic ends with a link to
+// the next one, the last back to the contents, so the help reads as a book.
+TEST(TonmiraHelpTest, EveryTopicEndsWithALinkToTheNextInTheContentsOrder) {
+  const THelpFile file = THelpFile::Load(kHelpPath);
+  std::vector<std::string> order;
+  for (const THelpBlock& block : file.Contents().Blocks)
+    for (const THelpSpan& s : block.Spans)
+      if (!s.Target.empty() && block.Kind == THelpBlockKind::Bullet) order.push_back(s.Target);
+  EXPECT_EQ(order.size() + 1, file.Topics().size()) << "each topic is listed once";
+  for (size_t i = 0; i < order.size(); ++i) {
+    const THelpTopic* topic = file.Find(order[i]);
+    ASSERT_NE(topic, nullptr) << order[i];
+    const std::string next = i + 1 < order.size() ? order[i + 1] : file.Contents().Id;
+    const THelpBlock& last = topic->Blocks.back();
+    ASSERT_EQ(last.Spans.size(), 3u) << topic->Id << ": \"" << Text(last) << "\"";
+    EXPECT_EQ(last.Spans[0].Text, "Next: ") << topic->Id;
+    EXPECT_EQ(last.Spans[1].Target, next) << topic->Id;
+    EXPECT_EQ(last.Spans[2].Text, ".") << topic->Id;
   }
 }
 
