@@ -7,11 +7,11 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
-#include "platform/media/Synthesizer.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);

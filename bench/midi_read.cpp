@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/media/MidiFile.h"
+#include "platform/audio/MidiFile.h"
 
 namespace {
 

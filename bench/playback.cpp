@@ -38,12 +38,12 @@
 #include "bench/support/MouseInput.h"
 #include "bench/support/VirtualDisplay.h"
 #include "controls/BtChkBox.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/media/MediaPlayer.h"
-#include "platform/media/Synthesizer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "platform/media/SongRenderer.h"
-#include "platform/media/Synthesizer.h"
+#include "platform/audio/SongRenderer.h"
+#include "platform/audio/Synthesizer.h"
 
 namespace {
 

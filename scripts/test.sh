@@ -25,7 +25,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stre
 scripts/fuzz.sh 20
 
 # The thread sanitizer watches what the window thread and the audio thread share; only
-# the media suites' program is built for it.
+# the sound engine's and the media player's suites are built for it.
 cmake -S . -B build-tsan -G Ninja -DTONMIRA_TSAN=ON -DTONMIRA_BENCHMARKS=OFF >/dev/null
-ninja -C build-tsan tonmira_media_tests
+ninja -C build-tsan tonmira_audio_tests tonmira_media_tests
 ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L media

@@ -6,11 +6,11 @@
 #include <exception>
 #include <thread>
 
+#include "platform/audio/MediaFile.h"
+#include "platform/audio/Sequencer.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/host/Host.h"
-#include "platform/media/MediaFile.h"
-#include "platform/media/Sequencer.h"
 #include "platform/windows/PublishedProperties.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "app/key_table.h"
 #include "controls/BtChkBox.h"
+#include "platform/audio/MediaFile.h"
 #include "platform/controls/Label.h"
-#include "platform/media/MediaFile.h"
 #include "platform/media/MediaPlayer.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/harness/Listening.h"

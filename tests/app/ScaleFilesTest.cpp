@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/key_table.h"
-#include "platform/media/MediaFile.h"
+#include "platform/audio/MediaFile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "app/key_table.h"
 #include "controls/BtChkBox.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/controls/Label.h"
 #include "platform/media/MediaPlayer.h"
-#include "platform/media/Synthesizer.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"

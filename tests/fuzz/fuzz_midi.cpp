@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/media/MidiFile.h"
+#include "platform/audio/MidiFile.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <deque>
 #include <map>
 
 #include "platform/classes/Exceptions.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
+#include "platform/host/sdl/SdlAudioOutput.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
@@ -52,17 +52,6 @@ SDL_SystemCursor SystemCursorOf(TCursor cursor) {
   }
 }
 
-std::string NoSound(const std::string& why) {
-  return "cannot open the sound output: " + why;
-}
-
-// One rate for every device: SDL or the sound server converts when the device runs at
-// another, so what renders the sound never has to start again at a new rate.
-constexpr int kAudioRate = 44100;
-// Short buffers keep the time from a click to its sound near 6 ms; some devices refuse
-// them and take the next size.
-constexpr Uint16 kAudioBufferFrames[] = {256, 512};
-
 bool IsKeyboardEvent(THostEventType type) {
   return type == THostEventType::KeyDown || type == THostEventType::KeyUp ||
          type == THostEventType::Char;
@@ -83,28 +72,10 @@ struct TSdlHost::TState {
   bool ArrowDue = false;
   int Scale = 1;  // screen pixels for each of the platform's, across and down
 
-  bool AudioStarted = false;
-  SDL_AudioDeviceID Audio = 0;
-  TAudioFormat AudioFormat;
-  TAudioRender Render;  // read by the audio thread, changed under the device's lock
+  TSdlAudioOutput Audio;
 
   Uint32 WakeEvent = 0;  // the SDL event type that says a task was posted
   TPostedTasks Tasks;
-
-  static void SDLCALL RenderAudio(void* state, Uint8* stream, int bytes) {
-    const TAudioRender& render = static_cast<TState*>(state)->Render;
-    if (render)
-      render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
-    else
-      std::memset(stream, 0, static_cast<size_t>(bytes));
-  }
-
-  void CloseAudio() {
-    if (!Audio) return;
-    SDL_CloseAudioDevice(Audio);
-    Audio = 0;
-    Render = nullptr;
-  }
 
   SDL_Window* Find(THostWindow window) const {
     const auto it = Windows.find(window);
@@ -118,10 +89,8 @@ struct TSdlHost::TState {
       Pending.push_back({.Type = THostEventType::PostedTask});
       return;
     }
-    // A device that went away (unplugged, or the sound server ended) plays nothing more;
-    // the next open looks for a device afresh.
-    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && e.adevice.which == Audio) {
-      CloseAudio();
+    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) {
+      Audio.DeviceRemoved(e.adevice.which);
       return;
     }
     Batch.clear();
@@ -182,8 +151,7 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
 }
 
 TSdlHost::~TSdlHost() {
-  state_->CloseAudio();
-  if (state_->AudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  state_->Audio.Close();
   for (SDL_Cursor* cursor : state_->Cursors)
     if (cursor) SDL_FreeCursor(cursor);
   for (const auto& [id, window] : state_->Windows) SDL_DestroyWindow(window);
@@ -348,42 +316,11 @@ void TSdlHost::ActivateWindow(THostWindow window) {
 }
 
 TAudioFormat TSdlHost::OpenAudio(TAudioRender render) {
-  TState& s = *state_;
-  if (s.Audio) {
-    SDL_LockAudioDevice(s.Audio);
-    s.Render = std::move(render);
-    SDL_UnlockAudioDevice(s.Audio);
-    return s.AudioFormat;
-  }
-  if (!s.AudioStarted) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EHostError(NoSound(SDL_GetError()));
-    s.AudioStarted = true;
-  }
-  // No device runs yet, so the audio thread cannot see this.
-  s.Render = std::move(render);
-  SDL_AudioSpec want{};
-  want.freq = kAudioRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.callback = &TState::RenderAudio;
-  want.userdata = &s;
-  SDL_AudioSpec have{};
-  for (const Uint16 frames : kAudioBufferFrames) {
-    want.samples = frames;
-    s.Audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (s.Audio) break;
-  }
-  if (!s.Audio) {
-    s.Render = nullptr;
-    throw EHostError(NoSound(SDL_GetError()));
-  }
-  s.AudioFormat = {have.freq, have.samples};
-  SDL_PauseAudioDevice(s.Audio, 0);
-  return s.AudioFormat;
+  return state_->Audio.Open(std::move(render));
 }
 
 void TSdlHost::CloseAudio() {
-  state_->CloseAudio();
+  state_->Audio.Close();
 }
 
 void TSdlHost::PostToWindowThread(std::function<void()> task) {

@@ -28,8 +28,7 @@ class TSdlHost : public THost {
   uint32_t Ticks() override;
   void SetCursor(TCursor cursor) override;
   void ActivateWindow(THostWindow window) override;
-  // Starts SDL's audio at the first open, so that start-up does not wait for the sound
-  // server and a machine without sound still starts.
+  // Through TSdlAudioOutput.
   TAudioFormat OpenAudio(TAudioRender render) override;
   void CloseAudio() override;
   void PostToWindowThread(std::function<void()> task) override;

@@ -18,8 +18,8 @@
 #include "tests/harness/Harness.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
+#include "tests/platform/audio/MidiBytes.h"
 #include "tests/platform/help/TempFolder.h"
-#include "tests/platform/media/MidiBytes.h"
 
 namespace {
 

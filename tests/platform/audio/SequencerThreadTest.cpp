@@ -6,13 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/media/Sequencer.h"
-#include "tests/harness/Harness.h"
-#include "tests/platform/media/SongBuilder.h"
+#include "platform/audio/Sequencer.h"
+#include "tests/platform/audio/AudioTest.h"
+#include "tests/platform/audio/SongBuilder.h"
 
 namespace {
 
-class SequencerThreadTest : public PlatformTest {};
+class SequencerThreadTest : public AudioTest {};
 
 TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
   std::atomic<bool> done = false;
@@ -38,7 +38,7 @@ TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
       default:
         break;
     }
-    Application->ProcessMessages();
+    RunPostedTasks();
   }
   // The last song plays to its end; its notice comes through the window thread's queue.
   sequencer.OnFinished = [&] { lastFinished = true; };
@@ -46,7 +46,7 @@ TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
   sequencer.Play();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!lastFinished && std::chrono::steady_clock::now() < deadline) {
-    Application->ProcessMessages();
+    RunPostedTasks();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   sequencer.Close();

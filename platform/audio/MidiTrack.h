@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/MidiSong.h"
-#include "platform/media/TickClock.h"
+#include "platform/audio/MidiSong.h"
+#include "platform/audio/TickClock.h"
 
 struct TMidiTrack {
   // The channel messages in the track's order; each TimeUs holds the event's tick.

@@ -1,4 +1,4 @@
-#include "platform/media/ByteCursor.h"
+#include "platform/audio/ByteCursor.h"
 
 namespace {
 

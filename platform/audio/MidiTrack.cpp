@@ -1,9 +1,9 @@
-#include "platform/media/MidiTrack.h"
+#include "platform/audio/MidiTrack.h"
 
 #include <optional>
 
-#include "platform/media/ByteCursor.h"
-#include "platform/media/MidiFile.h"
+#include "platform/audio/ByteCursor.h"
+#include "platform/audio/MidiFile.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include <span>
 #include <string>
 
+#include "platform/audio/MidiSong.h"
 #include "platform/classes/Exceptions.h"
-#include "platform/media/MidiSong.h"
 
 // A MIDI file that cannot be found, read or played; the message names the file.
 class EMidiFileError : public Exception {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/media/MidiSong.h"
-#include "platform/media/Synthesizer.h"
+#include "platform/audio/MidiSong.h"
+#include "platform/audio/Synthesizer.h"
 
 class TSongRenderer {
  public:

@@ -1,4 +1,4 @@
-#include "platform/media/SongRenderer.h"
+#include "platform/audio/SongRenderer.h"
 
 #include <algorithm>
 #include <limits>

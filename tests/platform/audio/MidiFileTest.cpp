@@ -1,12 +1,12 @@
 // Reading MIDI files: one case for each rule the reader keeps, with what it gives or the
 // refusal it says.
-#include "platform/media/MidiFile.h"
+#include "platform/audio/MidiFile.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "tests/platform/media/MidiBytes.h"
+#include "tests/platform/audio/MidiBytes.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/media/Synthesizer.h"
+#include "platform/audio/Synthesizer.h"
 
 #include <filesystem>
 #include <mutex>
 #include <vector>
 
-#include "platform/media/FluidSynthLibrary.h"
-#include "platform/media/MediaError.h"
+#include "platform/audio/FluidSynthLibrary.h"
+#include "platform/audio/MediaError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Finding and reading a MIDI file by name: a bare name in the current directory in any
 // letter case; what is no ordinary file, too large or unreadable refused before reading.
-#include "platform/media/MediaFile.h"
+#include "platform/audio/MediaFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
+#include "tests/platform/audio/MidiBytes.h"
 #include "tests/platform/help/TempFolder.h"
-#include "tests/platform/media/MidiBytes.h"
 
 namespace fs = std::filesystem;
 

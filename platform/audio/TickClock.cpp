@@ -1,4 +1,4 @@
-#include "platform/media/TickClock.h"
+#include "platform/audio/TickClock.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/media/MediaFile.h"
+#include "platform/audio/MediaFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

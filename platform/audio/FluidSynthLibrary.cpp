@@ -1,11 +1,11 @@
-#include "platform/media/FluidSynthLibrary.h"
+#include "platform/audio/FluidSynthLibrary.h"
 
 #include <dlfcn.h>
 
 #include <mutex>
 #include <string>
 
-#include "platform/media/MediaError.h"
+#include "platform/audio/MediaError.h"
 
 namespace {
 

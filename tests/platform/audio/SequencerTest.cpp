@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/media/MediaError.h"
-#include "platform/media/Sequencer.h"
-#include "platform/media/Synthesizer.h"
-#include "tests/harness/Harness.h"
+#include "platform/audio/MediaError.h"
+#include "platform/audio/Sequencer.h"
+#include "platform/audio/Synthesizer.h"
 #include "tests/harness/PitchEstimate.h"
-#include "tests/platform/media/SongBuilder.h"
+#include "tests/platform/audio/AudioTest.h"
+#include "tests/platform/audio/SongBuilder.h"
 
 namespace {
 
 const std::vector<int> kGMajor = {67, 69, 71, 72, 74, 76, 78, 79};
 const std::vector<int> kBMinor = {71, 73, 74, 76, 78, 79, 81, 83};
 
-class SequencerTest : public PlatformTest {
+class SequencerTest : public AudioTest {
  protected:
   std::vector<float> Render(double seconds) {
     return host().PullAudio(static_cast<int>(seconds * rate_));
@@ -93,18 +93,18 @@ TEST_F(SequencerTest, EndReleasesEveryNoteAndTellsTheWindowThread) {
   sequencer.Open(song);
   sequencer.Play();
   Render(0.9);
-  Application->ProcessMessages();
+  RunPostedTasks();
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(sequencer.Playing());
   const std::vector<float> end = Render(0.2);
   EXPECT_GT(Peak(end), 0.01f) << "the notes were held to the end";
   EXPECT_EQ(finished, 0) << "the notice runs on the window thread, not while rendering";
-  Application->ProcessMessages();
+  RunPostedTasks();
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(sequencer.Playing());
   Render(3.0);
   EXPECT_EQ(Peak(Render(0.5)), 0.0f) << "a note still sounds after the end";
-  Application->ProcessMessages();
+  RunPostedTasks();
   EXPECT_EQ(finished, 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SequencerTest, EndingASoundingScaleCutsItWithoutAClickOrAHangingNote) {
       EXPECT_LE(FirstSound({after.begin() + 2 * fade, after.end()}), 64u)
           << "the new song waits only for the fade";
     }
-    Application->ProcessMessages();
+    RunPostedTasks();
     EXPECT_EQ(finished, ending.Then.empty() ? 0 : 1);
   }
 }
@@ -220,7 +220,7 @@ TEST_F(SequencerTest, DestroyedSequencerGetsNoNotice) {
   Render(0.1);
   sequencer.reset();
   Render(1.0);
-  Application->ProcessMessages();
+  RunPostedTasks();
   EXPECT_FALSE(finished);
 }
 

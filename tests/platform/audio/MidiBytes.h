@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/MidiSong.h"
+#include "platform/audio/MidiSong.h"
 
 using TBytes = std::vector<uint8_t>;
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/media/MidiSong.h"
+#include "platform/audio/MidiSong.h"
 
 // A piano playing `notes` one after another, each `noteUs` long (the last one twice
 // that), at `velocity`, starting after `leadUs`.

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/MidiSong.h"
+#include "platform/audio/MidiSong.h"
 
 // --- The process's synthesizer; these three are called on the window thread. ---------
 // The sound font to load instead of the system's (the command line's --soundfont FILE);

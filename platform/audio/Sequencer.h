@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/media/MidiSong.h"
+#include "platform/audio/MidiSong.h"
 
 class TSequencer {
  public:

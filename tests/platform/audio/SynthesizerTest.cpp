@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "platform/media/MediaError.h"
-#include "platform/media/Sequencer.h"
-#include "platform/media/Synthesizer.h"
-#include "tests/harness/Harness.h"
+#include "platform/audio/MediaError.h"
+#include "platform/audio/Sequencer.h"
+#include "platform/audio/Synthesizer.h"
 #include "tests/harness/PitchEstimate.h"
+#include "tests/platform/audio/AudioTest.h"
+#include "tests/platform/audio/SongBuilder.h"
 #include "tests/platform/help/TempFolder.h"
-#include "tests/platform/media/SongBuilder.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr const char* kDefaultFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFluidR3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr const char* kTimGM6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-class SynthesizerTest : public PlatformTest {
+class SynthesizerTest : public AudioTest {
  protected:
   void TearDown() override {
     SetSoundFontPath("");
-    PlatformTest::TearDown();
+    AudioTest::TearDown();
   }
 };
 

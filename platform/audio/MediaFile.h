@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/media/MidiFile.h"
-#include "platform/media/MidiSong.h"
+#include "platform/audio/MidiFile.h"
+#include "platform/audio/MidiSong.h"
 
 // Far beyond any real song (a scale takes about a hundred bytes, a long piece rarely
 // a megabyte), and small enough that reading a file this size costs nothing to speak of.

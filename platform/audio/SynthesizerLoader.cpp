@@ -3,7 +3,7 @@
 // over through the future.
 #include <future>
 
-#include "platform/media/Synthesizer.h"
+#include "platform/audio/Synthesizer.h"
 
 namespace {
 

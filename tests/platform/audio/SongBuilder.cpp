@@ -1,4 +1,4 @@
-#include "tests/platform/media/SongBuilder.h"
+#include "tests/platform/audio/SongBuilder.h"
 
 #include <cstddef>
 

@@ -1,12 +1,12 @@
-#include "platform/media/MidiFile.h"
+#include "platform/audio/MidiFile.h"
 
 #include <algorithm>
 #include <queue>
 #include <vector>
 
-#include "platform/media/ByteCursor.h"
-#include "platform/media/MidiTrack.h"
-#include "platform/media/TickClock.h"
+#include "platform/audio/ByteCursor.h"
+#include "platform/audio/MidiTrack.h"
+#include "platform/audio/TickClock.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/media/Sequencer.h"
+#include "platform/audio/Sequencer.h"
 
 #include <mutex>
 #include <optional>
 
+#include "platform/audio/MediaError.h"
+#include "platform/audio/SongRenderer.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/host/Host.h"
-#include "platform/media/MediaError.h"
-#include "platform/media/SongRenderer.h"
-#include "platform/media/Synthesizer.h"
 
 namespace {
 
