@@ -87,8 +87,8 @@ class TTrackReader {
       ReadChannelMessage(status);
       return TStep::Next;
     }
-    // System-exclusive and meta events cancel running status.
-    running_ = 0;
+    // The standard has system-exclusive and meta events cancel running status, but files
+    // that carry it on past them are common and most players read them that way.
     if (status == kMeta) return ReadMetaEvent();
     if (status == kSysEx || status == kSysExContinued) {
       Take(ReadQuantity());
