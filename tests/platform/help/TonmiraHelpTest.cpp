@@ -12,17 +12,9 @@
 #include "platform/help/HelpViewer.h"
 #include "tests/harness/Harness.h"
 #include "tests/platform/help/TempFolder.h"
+#include "tests/platform/help/TonmiraHelpFile.h"
 
 namespace {
-
-const std::string kHelpPath =
-    (std::filesystem::path(__FILE__).parent_path() / "../../../app/data/tonmira.HLP").string();
-
-std::string Text(const THelpBlock& block) {
-  std::string text;
-  for (const THelpSpan& s : block.Spans) text += s.Text;
-  return text;
-}
 
 std::set<std::string> Targets(const THelpTopic& topic) {
   std::set<std::string> targets;
@@ -41,7 +33,7 @@ std::string After(const std::string& text, const std::string& label, char end) {
 }
 
 TEST(TonmiraHelpTest, TheContentsPageLeadsToEveryTopic) {
-  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpFile file = THelpFile::Load(kTonmiraHelpPath);
   EXPECT_EQ(file.Contents().Title, "Tonmira Help");
   const std::set<std::string> listed = Targets(file.Contents());
   for (const THelpTopic& topic : file.Topics()) {
@@ -53,7 +45,7 @@ TEST(TonmiraHelpTest, TheContentsPageLeadsToEveryTopic) {
 // The contents page lists the topics in reading order, and each topic ends with a link to
 // the next one, the last back to the contents, so the help reads as a book.
 TEST(TonmiraHelpTest, EveryTopicEndsWithALinkToTheNextInTheContentsOrder) {
-  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpFile file = THelpFile::Load(kTonmiraHelpPath);
   std::vector<std::string> order;
   for (const THelpBlock& block : file.Contents().Blocks)
     for (const THelpSpan& s : block.Spans)
@@ -64,7 +56,7 @@ TEST(TonmiraHelpTest, EveryTopicEndsWithALinkToTheNextInTheContentsOrder) {
     ASSERT_NE(topic, nullptr) << order[i];
     const std::string next = i + 1 < order.size() ? order[i + 1] : file.Contents().Id;
     const THelpBlock& last = topic->Blocks.back();
-    ASSERT_EQ(last.Spans.size(), 3u) << topic->Id << ": \"" << Text(last) << "\"";
+    ASSERT_EQ(last.Spans.size(), 3u) << topic->Id << ": \"" << BlockText(last) << "\"";
     EXPECT_EQ(last.Spans[0].Text, "Next: ") << topic->Id;
     EXPECT_EQ(last.Spans[1].Target, next) << topic->Id;
     EXPECT_EQ(last.Spans[2].Text, ".") << topic->Id;
@@ -74,13 +66,13 @@ TEST(TonmiraHelpTest, EveryTopicEndsWithALinkToTheNextInTheContentsOrder) {
 // Each worked example quotes a key's signature and its scales; they must be the texts that
 // double-clicking that key shows.
 TEST(TonmiraHelpTest, TheWorkedExamplesQuoteTheKeyTable) {
-  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpFile file = THelpFile::Load(kTonmiraHelpPath);
   const THelpTopic* examples = file.Find("examples");
   ASSERT_NE(examples, nullptr);
   const TKeyRow* row = nullptr;
   int checked = 0;
   for (const THelpBlock& block : examples->Blocks) {
-    const std::string text = Text(block);
+    const std::string text = BlockText(block);
     if (block.Kind == THelpBlockKind::Heading) row = nullptr;
     if (block.Kind != THelpBlockKind::Bullet) continue;
     if (text.starts_with("Signature \"")) {
@@ -103,12 +95,12 @@ TEST(TonmiraHelpTest, TheWorkedExamplesQuoteTheKeyTable) {
 }
 
 TEST(TonmiraHelpTest, TheSignaturesItReadsOutAreTheProgramsOwn) {
-  const THelpFile file = THelpFile::Load(kHelpPath);
+  const THelpFile file = THelpFile::Load(kTonmiraHelpPath);
   const THelpTopic* reading = file.Find("reading");
   ASSERT_NE(reading, nullptr);
   int quoted = 0;
   for (const THelpBlock& block : reading->Blocks) {
-    const std::string text = Text(block);
+    const std::string text = BlockText(block);
     if (block.Kind != THelpBlockKind::Bullet || !text.starts_with('"')) continue;
     const std::string signature = After(text, "\"", '"');
     // Only the examples, "<signature>": <what it means>.
@@ -140,7 +132,7 @@ TEST_F(TonmiraHelpViewerTest, TheHelpCommandsBareNameFindsTheFileBesideTheProgra
 // Every link of every topic, clicked where the viewer draws it, shows its topic, and no
 // text runs past the page's right edge.
 TEST_F(TonmiraHelpViewerTest, EveryLinkWorksWhereItIsDrawn) {
-  ASSERT_TRUE(ShowHelp(kHelpPath, HELP_CONTENTS, 0));
+  ASSERT_TRUE(ShowHelp(kTonmiraHelpPath, HELP_CONTENTS, 0));
   THelpViewer& viewer = *THelpViewer::Current();
   TUi ui(host(), viewer);
   THelpPageView& page = viewer.Page();
