@@ -1,8 +1,11 @@
 #include "platform/forms/Form.h"
 
+#include <algorithm>
+
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
+#include "platform/host/Host.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/PublishedProperties.h"
@@ -147,6 +150,12 @@ void TForm::CMVisibleChanged() {
 }
 
 void TForm::CreateWindow() {
+  // A small or dense screen may not reach where the window was placed: it moves in until
+  // it lies on the work area, its top-left corner kept on it when it is larger still.
+  const TRect area = Host().WorkArea();
+  const int left = std::max(area.Left, std::min(Left(), area.Right - Width()));
+  const int top = std::max(area.Top, std::min(Top(), area.Bottom - Height()));
+  if (left != Left() || top != Top()) SetBounds(left, top, Width(), Height());
   THostWindowParams params;
   params.Title = Caption();
   params.Left = Left();

@@ -86,27 +86,34 @@ THelpViewer::~THelpViewer() {
 }
 
 void THelpViewer::PlaceBesideMainForm() {
-  const TForm* main = Application ? Application->MainForm() : nullptr;
-  if (!main || main == this) return;
+  // At a large scale the screen holds fewer of our pixels than the viewer's own size.
   const TRect screen = Host().WorkArea();
-  const TRect beside = main->BoundsRect();
-  const int minWidth = kMinClientWidth + NonClientWidth();
-  int width = Width();
-  int left;
-  if (screen.Right - beside.Right >= width) {
-    left = beside.Right;
-  } else if (beside.Left - screen.Left >= width) {
-    left = beside.Left - width;
-  } else if (screen.Right - beside.Right >= minWidth) {
-    left = beside.Right;
-    width = screen.Right - beside.Right;
-  } else {
-    // No room beside it: at the screen's far edge, over as little of it as can be.
-    left = std::max(screen.Left, screen.Right - width);
+  int width = std::min(Width(), screen.Width());
+  const int height = std::min(Height(), screen.Height());
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (!main || main == this) {
+    SetBounds(Left(), Top(), width, height);
+    return;
   }
-  const int top =
-      std::clamp(beside.Top, screen.Top, std::max(screen.Top, screen.Bottom - Height()));
-  SetBounds(left, top, width, Height());
+  const TRect beside = main->BoundsRect();
+  const int roomRight = screen.Right - beside.Right;
+  const int roomLeft = beside.Left - screen.Left;
+  const int minWidth = std::min(width, kMinClientWidth + NonClientWidth());
+  int left;
+  if (roomRight >= width) {
+    left = beside.Right;
+  } else if (roomLeft >= width) {
+    left = beside.Left - width;
+  } else if (std::max(roomRight, roomLeft) >= minWidth) {
+    width = std::max(roomRight, roomLeft);
+    left = roomRight >= roomLeft ? beside.Right : beside.Left - width;
+  } else {
+    // No room beside it: on the same screen, at its edge away from the main window, over
+    // as little of it as can be.
+    left = roomRight >= roomLeft ? screen.Right - width : screen.Left;
+  }
+  const int top = std::clamp(beside.Top, screen.Top, screen.Bottom - height);
+  SetBounds(left, top, width, height);
 }
 
 void THelpViewer::KeyDown(uint16_t& key, TShiftState shift) {

@@ -1,8 +1,8 @@
 // The help viewer: a window of its own, not modal, that shows a help file's topics with
 // a tool bar ("Contents", "Back"), the page and a scroll bar. It opens beside the main
-// window where the screen has room, can be resized (the text flows to the new width),
-// and Escape closes it. There is at most one; a new request re-uses it. Closing it
-// releases it and nothing else.
+// window where the screen has room and fits the screen at any scale, can be resized (the
+// text flows to the new width), and Escape closes it. There is at most one; a new request re-uses
+// it. Closing it releases it and nothing else.
 #pragma once
 
 #include <string>
@@ -37,7 +37,8 @@ class THelpViewer : public TForm {
   bool DoMouseWheel(TShiftState shift, int notches) override;
 
  private:
-  // Beside the main window, on the side where the screen has room, narrower if need be.
+  // Beside the main window, on the side where the screen has room, narrower if need be;
+  // on the same screen otherwise. Never larger than the screen's work area.
   void PlaceBesideMainForm();
   // The caption, the Back button and the scroll bar follow the page.
   void PageChanged();

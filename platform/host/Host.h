@@ -95,7 +95,8 @@ class THost {
   virtual void SetWindowTitle(THostWindow window, const std::string& title) = 0;
   // Where the window's drawable area lies on the screen.
   virtual TPoint WindowOrigin(THostWindow window) = 0;
-  // The part of the screen that windows may take (less the desktop's panels).
+  // The part of the screen that windows may take (less the desktop's panels): of the
+  // screen that shows the program's first window.
   virtual TRect WorkArea() = 0;
   // Screen pixels for each of the platform's pixels, across and down: 1, or more on a
   // high-density screen.

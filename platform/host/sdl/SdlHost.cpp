@@ -226,7 +226,11 @@ TPoint TSdlHost::WindowOrigin(THostWindow window) {
 
 TRect TSdlHost::WorkArea() {
   SDL_Rect r{0, 0, 1024, 768};
-  SDL_GetDisplayUsableBounds(0, &r);
+  // The screen of the program's first window, its main window; before it, the first.
+  int display = 0;
+  if (!state_->Windows.empty())
+    display = std::max(0, SDL_GetWindowDisplayIndex(state_->Windows.begin()->second));
+  SDL_GetDisplayUsableBounds(display, &r);
   const int scale = state_->Scale;
   return {r.x / scale, r.y / scale, (r.x + r.w) / scale, (r.y + r.h) / scale};
 }
