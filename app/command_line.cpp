@@ -1,8 +1,39 @@
 #include "app/command_line.h"
 
+#include <charconv>
+
+#include "platform/host/DisplayScale.h"
+
 namespace {
 
 constexpr std::string_view kSoundFont = "--soundfont";
+constexpr std::string_view kScale = "--scale";
+
+// The option's value: the next argument, or what follows "=" in this one. False when
+// the option is not this one; `missing` when it is but has no value.
+bool TakeValue(std::span<const std::string_view> args, size_t& i, std::string_view option,
+               std::string_view& value, bool& missing) {
+  const std::string_view arg = args[i];
+  if (arg == option) {
+    missing = i + 1 == args.size();
+    if (!missing) value = args[++i];
+    return true;
+  }
+  if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=') {
+    value = arg.substr(option.size() + 1);
+    missing = false;
+    return true;
+  }
+  return false;
+}
+
+// A whole number from 1 to kMaxScale, or 0.
+int ScaleOf(std::string_view text) {
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return scale >= 1 && scale <= kMaxScale ? scale : 0;
+}
 
 }  // namespace
 
@@ -23,25 +54,26 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       line.Action = TCommandLine::TAction::Version;
       return line;
     }
-    std::string_view file;
-    if (arg == kSoundFont) {
-      if (i + 1 == args.size()) return fail("--soundfont needs the name of a sound font file");
-      file = args[++i];
-    } else if (arg.starts_with(std::string(kSoundFont) + "=")) {
-      file = arg.substr(kSoundFont.size() + 1);
+    std::string_view value;
+    bool missing = false;
+    if (TakeValue(args, i, kSoundFont, value, missing)) {
+      if (missing || value.empty()) return fail("--soundfont needs the name of a sound font file");
+      line.SoundFont = value;
+    } else if (TakeValue(args, i, kScale, value, missing)) {
+      line.Scale = missing ? 0 : ScaleOf(value);
+      if (line.Scale == 0)
+        return fail("--scale needs a whole number from 1 to " + std::to_string(kMaxScale));
     } else if (arg.starts_with("-")) {
       return fail("unknown option \"" + std::string(arg) + "\"");
     } else {
       return fail("unexpected argument \"" + std::string(arg) + "\"");
     }
-    if (file.empty()) return fail("--soundfont needs the name of a sound font file");
-    line.SoundFont = file;
   }
   return line;
 }
 
 std::string_view UsageText() {
-  return "Usage: tonmira [--soundfont FILE]\n"
+  return "Usage: tonmira [--soundfont FILE] [--scale N]\n"
          "       tonmira --help | --version\n"
          "\n"
          "Tonmira shows the circle of fifths. Double-click a key to see its signature and\n"
@@ -50,6 +82,8 @@ std::string_view UsageText() {
          "Options:\n"
          "  --soundfont FILE  play the scales with this General MIDI sound font (.sf2)\n"
          "                    instead of the system's default one\n"
+         "  --scale N         draw the windows N times their size (1 to 8) on an X11\n"
+         "                    screen, instead of the factor the desktop gives\n"
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n";
 }

@@ -1,5 +1,5 @@
-// The program's command line: a sound font to play the scales with, or a request for the
-// usage or the version.
+// The program's command line: a sound font to play the scales with, the scale to draw the
+// windows at, or a request for the usage or the version.
 #pragma once
 
 #include <span>
@@ -10,6 +10,7 @@ struct TCommandLine {
   enum class TAction { Run, Help, Version, Fail };
   TAction Action = TAction::Run;
   std::string SoundFont;  // --soundfont FILE; empty for the system's General MIDI font
+  int Scale = 0;          // --scale N; 0 for the desktop's scale factor
   std::string Error;      // what is wrong with the command line, for Fail
 };
 

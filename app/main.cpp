@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   std::optional<TSdlHost> host;
   try {
     TFontEngine::Instance().CheckFonts();
-    host.emplace();
+    host.emplace(line.Scale);
   } catch (const Exception& error) {
     std::cerr << "tonmira: " << error.what() << "\n";
     return 1;

@@ -16,6 +16,7 @@ struct TCase {
   TAction Action;
   std::string SoundFont;
   std::string Error;
+  int Scale = 0;
 };
 
 std::string Shown(const std::vector<std::string_view>& args) {
@@ -25,6 +26,7 @@ std::string Shown(const std::vector<std::string_view>& args) {
 }
 
 TEST(CommandLineTest, EachArgumentListAsksForItsAction) {
+  const std::string kScaleWanted = "--scale needs a whole number from 1 to 8";
   const TCase cases[] = {
       {{}, TAction::Run, "", ""},
       {{"--soundfont", "/tmp/piano.sf2"}, TAction::Run, "/tmp/piano.sf2", ""},
@@ -45,6 +47,18 @@ TEST(CommandLineTest, EachArgumentListAsksForItsAction) {
       {{"--soundfont"}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
       {{"--soundfont="}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
       {{"--soundfont", ""}, TAction::Fail, "", "--soundfont needs the name of a sound font file"},
+      {{"--scale", "2"}, TAction::Run, "", "", 2},
+      {{"--scale=3", "--soundfont", "a.sf2"}, TAction::Run, "a.sf2", "", 3},
+      {{"--scale", "1"}, TAction::Run, "", "", 1},
+      {{"--scale", "8"}, TAction::Run, "", "", 8},
+      {{"--scale", "9"}, TAction::Fail, "", kScaleWanted},
+      {{"--scale", "0"}, TAction::Fail, "", kScaleWanted},
+      {{"--scale", "1.5"}, TAction::Fail, "", kScaleWanted},
+      {{"--scale", "-2"}, TAction::Fail, "", kScaleWanted},
+      {{"--scale", "two"}, TAction::Fail, "", kScaleWanted},
+      {{"--scale="}, TAction::Fail, "", kScaleWanted},
+      {{"--scale"}, TAction::Fail, "", kScaleWanted},
+      {{"--scales=2"}, TAction::Fail, "", "unknown option \"--scales=2\""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(Shown(c.Args));
@@ -52,13 +66,14 @@ TEST(CommandLineTest, EachArgumentListAsksForItsAction) {
     EXPECT_EQ(line.Action, c.Action);
     EXPECT_EQ(line.SoundFont, c.SoundFont);
     EXPECT_EQ(line.Error, c.Error);
+    EXPECT_EQ(line.Scale, c.Scale);
   }
 }
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage(UsageText());
   EXPECT_TRUE(usage.starts_with("Usage: tonmira")) << usage;
-  for (const char* option : {"--soundfont FILE", "--help", "-h", "--version"})
+  for (const char* option : {"--soundfont FILE", "--scale N", "--help", "-h", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -42,7 +42,7 @@ TRun RunProgram(const std::vector<std::string>& args) {
 TEST(CommandLineE2eTest, HelpPrintsTheUsageOnStandardOutput) {
   const TRun run = RunProgram({"--help"});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_TRUE(run.Out.starts_with("Usage: tonmira [--soundfont FILE]\n")) << run.Out;
+  EXPECT_TRUE(run.Out.starts_with("Usage: tonmira [--soundfont FILE] [--scale N]\n")) << run.Out;
   EXPECT_NE(run.Out.find("--version"), std::string::npos) << run.Out;
   EXPECT_EQ(run.Err, "");
 }

@@ -1,7 +1,7 @@
 // The real program on a screen that the desktop marks as high density (GDK_SCALE=2): the
 // window is twice the size, its faces and frames in 2 x 2 squares while its text and
 // circles are drawn at the screen's own resolution, and input at the scaled place of a
-// control reaches that control.
+// control reaches that control. The desktop's Xft.dpi of 144, and --scale, double it too.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +59,31 @@ class HighDensityE2eTest : public TE2eTest {
 
   int left_ = 0, top_ = 0;
 };
+
+TEST_F(HighDensityE2eTest, AnXftDpiOf144OrTheScaleOptionDoublesTheWindow) {
+  const struct {
+    const char* Name;
+    const char* Resources;
+    std::vector<std::string> Args;
+    int Scale;
+  } cases[] = {
+      {"Xft.dpi 144", "Xft.dpi:\t144\n", {}, 2},
+      {"--scale 3 over Xft.dpi 144", "Xft.dpi:\t144\n", {"--scale", "3"}, 3},
+      {"--scale 1", "Xft.dpi:\t192\n", {"--scale=1"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    X().SetResources(c.Resources);
+    TProcess& program = Launch(TONMIRA_PROGRAM, c.Args, {"GDK_SCALE"});
+    const unsigned long window = X().WaitForWindow("Tonmira");
+    ASSERT_NE(window, 0u) << "no window titled \"Tonmira\"";
+    const TWindowGeometry g = X().Geometry(window);
+    EXPECT_EQ(g.Width, c.Scale * kClientWidth);
+    EXPECT_EQ(g.Height, c.Scale * (kMenuBarHeight + kClientHeight));
+    X().RequestClose(window);
+    EXPECT_EQ(program.Wait(10000), 0);
+  }
+}
 
 TEST_F(HighDensityE2eTest, TheWindowIsDrawnSharpAtTwiceTheSizeAndInputReachesItsControls) {
   TProcess& program = Launch(TONMIRA_PROGRAM, {}, {"GDK_SCALE=2"});

@@ -1,5 +1,6 @@
 #include "tests/e2e/XServer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -154,5 +155,12 @@ void TXServer::Remap(unsigned long window) {
   XUnmapWindow(display_, window);
   XSync(display_, False);
   XMapWindow(display_, window);
+  XSync(display_, False);
+}
+
+void TXServer::SetResources(const std::string& resources) {
+  XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
   XSync(display_, False);
 }

@@ -53,6 +53,8 @@ class TXServer {
   void Resize(unsigned long window, int width, int height);
   // Hides the window and shows it again, which loses what it showed.
   void Remap(unsigned long window);
+  // Replaces the server's resource database (Xft.dpi and the like), as xrdb does.
+  void SetResources(const std::string& resources);
 
  private:
   // Runs xdotool against this server; throws std::runtime_error when it fails.

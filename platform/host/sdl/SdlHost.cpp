@@ -52,6 +52,17 @@ SDL_SystemCursor SystemCursorOf(TCursor cursor) {
   }
 }
 
+// The first display's density as SDL has it from the reported physical size.
+TDisplayDensity DisplayDensity() {
+  TDisplayDensity density;
+  float horizontal = 0, vertical = 0;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayDPI(0, nullptr, &horizontal, &vertical) != 0 ||
+      SDL_GetDisplayBounds(0, &bounds) != 0)
+    return density;
+  return {horizontal, vertical, bounds.w, bounds.h};
+}
+
 bool IsKeyboardEvent(THostEventType type) {
   return type == THostEventType::KeyDown || type == THostEventType::KeyUp ||
          type == THostEventType::Char;
@@ -124,7 +135,7 @@ struct TSdlHost::TState {
   }
 };
 
-TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
+TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
   // Closing the last window is the program's decision (a form may refuse to close); a
   // desktop tool must neither keep the screen saver away nor turn off the compositor.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -142,12 +153,14 @@ TSdlHost::TSdlHost() : state_(std::make_unique<TState>()) {
   // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   state_->WakeEvent = SDL_RegisterEvents(1);
-  const char* gdkScale = SDL_getenv("GDK_SCALE");
-  float dpi = 0;
-  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
   // A Wayland compositor scales the windows of programs like this one itself.
-  if (driver == "x11")
-    state_->Scale = DesktopScale(gdkScale ? gdkScale : "", X11ResourceDatabase(), dpi);
+  if (driver == "x11") {
+    const char* gdkScale = SDL_getenv("GDK_SCALE");
+    state_->Scale = DesktopScale({.Requested = requestedScale,
+                                  .GdkScale = gdkScale ? gdkScale : "",
+                                  .XResources = &X11ResourceDatabase,
+                                  .Display = DisplayDensity()});
+  }
 }
 
 TSdlHost::~TSdlHost() {

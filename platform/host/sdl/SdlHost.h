@@ -9,8 +9,9 @@
 
 class TSdlHost : public THost {
  public:
-  // Opens the display; throws EHostError when there is none to open.
-  TSdlHost();
+  // Opens the display; throws EHostError when there is none to open. A scale of 0 takes
+  // the desktop's (see DesktopScale), 1 to kMaxScale is the one the user asked for.
+  explicit TSdlHost(int requestedScale = 0);
   ~TSdlHost() override;
   TSdlHost(const TSdlHost&) = delete;
   TSdlHost& operator=(const TSdlHost&) = delete;

@@ -1,34 +1,74 @@
-// A high-density screen: the scale that the desktop's settings give, and input positions
-// mapped back to window pixels.
+// A high-density screen: the scale that the user, the desktop's settings or the display
+// give, which of them is asked, and input positions mapped back to window pixels.
 #include "platform/host/DisplayScale.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DesktopScale, FollowsGdkScaleThenXftDpiThenTheDisplay) {
+// A 14-inch laptop screen (309 x 174 mm), a 24-inch monitor, and what some TVs report:
+// their aspect ratio as their size, 16 x 9 cm.
+constexpr TDisplayDensity kLaptop{157.8, 157.6, 1920, 1080};
+constexpr TDisplayDensity kDenseLaptop{236.7, 236.4, 2880, 1620};
+constexpr TDisplayDensity kMonitor{91.8, 91.4, 1920, 1080};
+constexpr TDisplayDensity kTvAsAspect{304.8, 304.8, 1920, 1080};
+constexpr TDisplayDensity kUnknownSize{0, 0, 1920, 1080};
+// A virtual machine's screen whose height in millimetres is made up.
+constexpr TDisplayDensity kOddPixels{200, 100, 1920, 1080};
+
+TEST(DesktopScale, TheRequestThenGdkScaleThenXftDpiThenABelievableDisplay) {
   const struct {
     const char* Name;
+    int Requested;
     const char* GdkScale;
-    const char* Resources;
-    double Dpi;
+    const char* Resources;  // null: no X resources to read
+    TDisplayDensity Display;
     int Scale;
+    bool ReadsResources;  // opens the second connection to the X server
   } cases[] = {
-      {"nothing said", "", "", 0, 1},
-      {"GDK_SCALE=2", "2", "", 0, 2},
-      {"GDK_SCALE=1 over a dense Xft.dpi", "1", "Xft.dpi:\t192\n", 0, 1},
-      {"GDK_SCALE not a number", "two", "Xft.dpi:\t192\n", 0, 2},
-      {"GDK_SCALE=0", "0", "", 0, 1},
-      {"GDK_SCALE out of reach", "100", "", 0, 8},
-      {"Xft.dpi 192 among others", "", "Xcursor.size:\t48\nXft.dpi:\t192\nXft.hinting:\t1\n", 0, 2},
-      {"Xft.dpi 144: not dense enough", "", "Xft.dpi:\t144\n", 0, 1},
-      {"Xft.dpi 288", "", "Xft.dpi: 288", 0, 3},
-      {"Xft.dpi 96 over a dense display", "", "Xft.dpi:\t96\n", 192, 1},
-      {"the display at 192 dpi", "", "", 192, 2},
-      {"the display just under", "", "", 191.9, 1},
+      {"nothing said", 0, "", "", {}, 1, true},
+      {"--scale 3 over everything", 3, "2", "Xft.dpi:\t192\n", kDenseLaptop, 3, false},
+      {"--scale 1 on a dense desktop", 1, "", "Xft.dpi:\t192\n", {}, 1, false},
+      {"GDK_SCALE=2", 0, "2", "", {}, 2, false},
+      {"GDK_SCALE=1 over a dense Xft.dpi", 0, "1", "Xft.dpi:\t192\n", {}, 1, false},
+      {"GDK_SCALE not a number", 0, "two", "Xft.dpi:\t192\n", {}, 2, true},
+      {"GDK_SCALE=0", 0, "0", "", {}, 1, true},
+      {"GDK_SCALE out of reach", 0, "100", "", {}, kMaxScale, false},
+      {"Xft.dpi 192 among others",
+       0,
+       "",
+       "Xcursor.size:\t48\nXft.dpi:\t192\nXft.hinting:\t1\n",
+       {},
+       2,
+       true},
+      {"Xft.dpi 144: one and a half rounds up", 0, "", "Xft.dpi:\t144\n", {}, 2, true},
+      {"Xft.dpi 143", 0, "", "Xft.dpi:\t143\n", {}, 1, true},
+      {"Xft.dpi 120: one and a quarter", 0, "", "Xft.dpi:\t120\n", {}, 1, true},
+      {"Xft.dpi 240", 0, "", "Xft.dpi:\t240\n", {}, 3, true},
+      {"Xft.dpi 288, no tab", 0, "", "Xft.dpi: 288", {}, 3, true},
+      {"Xft.dpi 96 over a dense display", 0, "", "Xft.dpi:\t96\n", kDenseLaptop, 1, true},
+      {"Xft.dpi not a number", 0, "", "Xft.dpi:\tmany\n", kMonitor, 1, true},
+      {"no X resources", 0, nullptr, nullptr, kDenseLaptop, 2, false},
+      {"a 14-inch laptop at 158 dpi", 0, "", "", kLaptop, 2, true},
+      {"a dense laptop at 237 dpi", 0, "", "", kDenseLaptop, 2, true},
+      {"a monitor at 92 dpi", 0, "", "", kMonitor, 1, true},
+      {"a TV that gives its aspect ratio as its size", 0, "", "", kTvAsAspect, 1, true},
+      {"a display of unknown size", 0, "", "", kUnknownSize, 1, true},
+      {"pixels far from square", 0, "", "", kOddPixels, 1, true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(DesktopScale(c.GdkScale, c.Resources, c.Dpi), c.Scale) << c.Name;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    bool read = false;
+    TScaleSources sources{.Requested = c.Requested, .GdkScale = c.GdkScale ? c.GdkScale : ""};
+    sources.Display = c.Display;
+    if (c.Resources)
+      sources.XResources = [&] {
+        read = true;
+        return std::string(c.Resources);
+      };
+    EXPECT_EQ(DesktopScale(sources), c.Scale);
+    EXPECT_EQ(read, c.ReadsResources);
+  }
 }
 
 TEST(DesktopScale, InputPositionsAndSizesMapBackToWindowPixels) {
