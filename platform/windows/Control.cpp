@@ -1,5 +1,8 @@
 #include "platform/windows/Control.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/classes/ClassBuilder.h"
 #include "platform/windows/CursorConstants.h"
 #include "platform/windows/TopWindow.h"
@@ -126,12 +129,52 @@ void TControl::SetVisible(bool v) {
   if (v) InvalidateParentArea(BoundsRect());
   CMVisibleChanged();
   if (parent_ && align_ != alNone) parent_->Realign();
+  if (v && windowed_)
+    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
 }
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->parent_)
     if (!c->visible_) return false;
   return true;
+}
+
+namespace {
+// What is left of `parts` once `cover` is taken away from each of them.
+std::vector<TRect> Uncovered(const std::vector<TRect>& parts, const TRect& cover) {
+  std::vector<TRect> left;
+  for (const TRect& r : parts) {
+    const TRect c = r.Intersect(cover);
+    if (c.IsEmpty()) {
+      left.push_back(r);
+      continue;
+    }
+    const TRect pieces[] = {{r.Left, r.Top, r.Right, c.Top},
+                            {r.Left, c.Bottom, r.Right, r.Bottom},
+                            {r.Left, c.Top, c.Left, c.Bottom},
+                            {c.Right, c.Top, r.Right, c.Bottom}};
+    for (const TRect& piece : pieces)
+      if (!piece.IsEmpty()) left.push_back(piece);
+  }
+  return left;
+}
+}  // namespace
+
+// Windowed children lie above every graphic child, so a graphic control is covered by
+// all its windowed siblings and a windowed one by those created after it; above the
+// parent, the same holds for the parent among its own siblings.
+bool TControl::IsCovered() const {
+  if (!Showing()) return false;
+  std::vector<TRect> shown = {VisibleWindowRect()};
+  if (shown.front().IsEmpty()) return false;
+  for (const TControl* c = this; c->parent_ && !shown.empty(); c = c->parent_) {
+    const auto& siblings = c->parent_->WinControls();
+    auto above = siblings.begin();
+    if (c->windowed_) above = std::find(siblings.begin(), siblings.end(), c) + 1;
+    for (; above != siblings.end() && !shown.empty(); ++above)
+      if ((*above)->visible_) shown = Uncovered(shown, (*above)->VisibleWindowRect());
+  }
+  return shown.empty();
 }
 
 void TControl::SetEnabled(bool v) {

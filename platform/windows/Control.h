@@ -76,6 +76,13 @@ class TControl : public TComponent {
   void Hide() { SetVisible(false); }
   // Visible, and every parent up to the window visible too.
   bool Showing() const;
+  // Hidden by a covering sibling: windowed controls that lie above it (its later
+  // siblings, or those of a parent) hide every pixel of it that its parents would show,
+  // as the cover hides the main window's circle. What the user cannot see, the keyboard
+  // cannot reach (CanFocus is false) and an accessibility client must neither reach nor
+  // change; once uncovered, even in part, it is as any other control. False for a
+  // control that shows nothing at all (not Showing, or clipped away by its parents).
+  bool IsCovered() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   TControlStyle ControlStyle() const { return style_; }

@@ -380,6 +380,10 @@ void TTopWindow::ReleaseCapture(TControl* control) {
   if (capture_ == control) capture_ = nullptr;
 }
 
+void TTopWindow::DropCoveredFocus() {
+  if (focused_ && focused_->IsCovered()) SetFocusedControl(nullptr);
+}
+
 void TTopWindow::ControlLeaving(TControl* control) {
   if (IsWithin(focused_, control)) SetFocusedControl(nullptr);
   if (IsWithin(capture_, control)) capture_ = nullptr;

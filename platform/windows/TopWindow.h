@@ -94,6 +94,10 @@ class TTopWindow {
   // A control leaves the window (detached, hidden, disabled or destroyed): it loses the
   // focus, the capture and any half-done click.
   void ControlLeaving(TControl* control);
+  // Windowed controls moved, grew or came up: when the focused control is now covered
+  // (TControl::IsCovered), the keyboard leaves it, so that no key changes what the user
+  // cannot see.
+  void DropCoveredFocus();
   // The cursor of the control under the pointer is shown.
   void UpdateCursor();
 

@@ -54,6 +54,8 @@ void TWinControl::InsertControl(TControl* c) {
   c->ParentPropertiesChanged();
   if (c->Align() != alNone) Realign();
   c->InvalidateParentArea(c->BoundsRect());
+  if (c->IsWindowed())
+    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
 }
 
 void TWinControl::RemoveControl(TControl* c) {
@@ -112,6 +114,8 @@ void TWinControl::Realign() {
 void TWinControl::BoundsChanged(const TRect& old) {
   TControl::BoundsChanged(old);
   if (old.Width() != Width() || old.Height() != Height()) Realign();
+  if (!IsDestroying())
+    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
 }
 
 void TWinControl::NotifyChildren() {
@@ -143,7 +147,7 @@ bool TWinControl::CanFocus() const {
   const TControl* c = this;
   for (; c->Parent(); c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
-  return static_cast<const TWinControl*>(c)->IsForm();
+  return static_cast<const TWinControl*>(c)->IsForm() && !IsCovered();
 }
 
 bool TWinControl::Focused() const {

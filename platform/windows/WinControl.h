@@ -32,7 +32,8 @@ class TWinControl : public TControl {
   void SetTabStop(bool v) { tabStop_ = v; }
   int TabOrder() const;
   void SetTabOrder(int order);
-  // It has a window, and it and every parent up to the window are visible and enabled.
+  // It has a window, it and every parent up to the window are visible and enabled, and
+  // no sibling covers it (IsCovered).
   virtual bool CanFocus() const;
   // Its window holds the keyboard focus.
   bool Focused() const;
