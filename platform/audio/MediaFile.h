@@ -1,10 +1,10 @@
 // LoadMidiFile: finds, checks and reads a MIDI file for playing.
 //
-// A bare name is looked for in the current directory, then in the installed data folder
-// (see DataFolders), without regard to letter case (the exact spelling first); a name
-// with a folder part is taken as given. A folder, device
-// or pipe of that name, or a file larger than kMaxMidiFileSize, is refused before any of
-// it is read. Every refusal is an EMidiFileError whose message names the file as given.
+// The file is found and read as ReadDataFile finds and reads any data file: a bare name
+// in the data folders in any letter case, a name with a folder part as given; a folder,
+// device or pipe of that name, or a file larger than kMaxMidiFileSize, is refused with
+// an EDataFileError before any of it is read. What it holds is read by ReadMidiFile,
+// whose EMidiFileError names the file as given.
 #pragma once
 
 #include <cstddef>

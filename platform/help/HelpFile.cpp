@@ -1,13 +1,10 @@
 #include "platform/help/HelpFile.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 
 #include "platform/help/HelpFileError.h"
+#include "platform/resources/DataFiles.h"
 
 namespace {
 
@@ -238,14 +235,6 @@ class THelpParser {
   std::vector<TPendingLink> links_;
 };
 
-// The system's reason for the last failed call, to follow a colon in a message.
-std::string SystemReason() {
-  std::string reason = std::strerror(errno);
-  if (!reason.empty())
-    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return reason;
-}
-
 }  // namespace
 
 THelpFile THelpFile::Parse(std::string_view text, const std::string& fileName) {
@@ -255,15 +244,9 @@ THelpFile THelpFile::Parse(std::string_view text, const std::string& fileName) {
   return file;
 }
 
-THelpFile THelpFile::Load(const std::string& path) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw EHelpFileError(path, 0, "it cannot be opened: " + SystemReason());
-  // Reading one byte past the limit tells a file that is too large without reading it all.
-  std::string text(kHelpMaxFileSize + 1, '\0');
-  const size_t size = std::fread(text.data(), 1, text.size(), f.get());
-  if (std::ferror(f.get())) throw EHelpFileError(path, 0, "it cannot be read: " + SystemReason());
-  text.resize(size);
-  return Parse(text, path);
+THelpFile THelpFile::Load(const std::string& name) {
+  const TDataFile file = ReadDataFile(name, kHelpMaxFileSize);
+  return Parse(file.Bytes, file.Path.string());
 }
 
 const THelpTopic* THelpFile::Find(std::string_view id) const {

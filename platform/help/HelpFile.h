@@ -70,8 +70,9 @@ struct THelpTopic {
 
 class THelpFile {
  public:
-  // Reads and parses the file at `path`.
-  static THelpFile Load(const std::string& path);
+  // Finds, reads and parses the help file `name`, as ReadDataFile finds and reads a data
+  // file (it throws its EDataFileError); its path names it in error messages.
+  static THelpFile Load(const std::string& name);
   // Parses help text; `fileName` names it in error messages.
   static THelpFile Parse(std::string_view text, const std::string& fileName);
 

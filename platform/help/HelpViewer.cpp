@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Exceptions.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/help/HelpFileError.h"
-#include "platform/help/HelpFileLocator.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 
@@ -147,8 +146,8 @@ bool ShowHelp(const std::string& fileName, int command, int) {
   if (command != HELP_CONTENTS && command != HELP_CONTEXT) return false;
   std::optional<THelpFile> file;
   try {
-    file = THelpFile::Load(LocateHelpFile(fileName));
-  } catch (const EHelpFileError& error) {
+    file = THelpFile::Load(fileName);
+  } catch (const Exception& error) {  // not found or unreadable, or not a help file
     MessageDlg(error.Message(), mtError, mbOK, 0);
     return false;
   }

@@ -53,7 +53,7 @@ class THelpViewer : public TForm {
 
 // Carries out a help command for the file: HELP_CONTENTS (data 0) and HELP_CONTEXT show
 // the contents page, in the viewer window, opening it if need be; HELP_QUIT closes the
-// viewer. A bare file name is looked up as LocateHelpFile says. A file that cannot be
-// found or read is reported in an error message box and false is returned; so it is for
-// a command this viewer does not know, without a message.
+// viewer. The file is found as THelpFile::Load says. A file that cannot be found, read or
+// understood is reported in an error message box and false is returned; so it is for a
+// command this viewer does not know, without a message.
 bool ShowHelp(const std::string& fileName, int command, int data);

@@ -1,5 +1,15 @@
 #include "platform/resources/DataFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "platform/classes/Object.h"
@@ -8,6 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// --- Finding -----------------------------------------------------------------------
+
+// The entry of `folder` named `name` in any letter case that `accept` takes: the exact
+// spelling if there is one, else the first in byte order.
 template <typename TAccept>
 std::optional<fs::path> Find(const fs::path& folder, const std::string& name, TAccept accept) {
   std::optional<fs::path> best;
@@ -21,7 +35,116 @@ std::optional<fs::path> Find(const fs::path& folder, const std::string& name, TA
   return best;
 }
 
+// Where to open `name`: see ReadDataFile.
+fs::path Locate(const std::string& name, const std::vector<fs::path>& folders) {
+  if (name.find('/') != std::string::npos) return name;
+  for (const fs::path& folder : folders) {
+    const auto file = Find(folder, name, [](const fs::directory_entry& entry) {
+      std::error_code ec;
+      return entry.is_regular_file(ec);
+    });
+    if (file) return *file;
+    // A folder or a device of that name is refused for what it is; a link to nothing
+    // is no file at all.
+    const auto other = Find(folder, name, [](const fs::directory_entry& entry) {
+      std::error_code ec;
+      return entry.exists(ec);
+    });
+    if (other) return *other;
+  }
+  throw EDataFileError("Cannot find the file " + name +
+                       (folders.empty() ? "" : " in " + FolderList(folders)));
+}
+
+// --- Reading -----------------------------------------------------------------------
+
+// The system's reason for `error`, to follow a colon in a message.
+std::string SystemReason(int error) {
+  std::string reason = std::strerror(error);
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+[[noreturn]] void FailToRead(const fs::path& path, int error) {
+  throw EDataFileError("Cannot read the file " + path.string() + ": " + SystemReason(error));
+}
+
+[[noreturn]] void FailTooLarge(const fs::path& path, size_t maxSize) {
+  constexpr size_t kMiB = 1 << 20;
+  throw EDataFileError(path.string() + " is too large: it holds more than " +
+                       (maxSize % kMiB == 0 ? std::to_string(maxSize / kMiB) + " MiB"
+                                            : std::to_string(maxSize) + " bytes"));
+}
+
+// Refuses what is no ordinary file, or too large.
+void CheckKind(const struct stat& status, const fs::path& path, size_t maxSize) {
+  if (S_ISDIR(status.st_mode)) throw EDataFileError(path.string() + " is a folder, not a file");
+  if (!S_ISREG(status.st_mode)) throw EDataFileError(path.string() + " is not an ordinary file");
+  if (static_cast<uint64_t>(status.st_size) > maxSize) FailTooLarge(path, maxSize);
+}
+
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int fd) : fd_(fd) {}
+  ~TFileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string ReadAll(const fs::path& path, size_t maxSize) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) throw EDataFileError("Cannot find the file " + path.string());
+    FailToRead(path, errno);
+  }
+  CheckKind(status, path, maxSize);
+  // Not blocking, so that a pipe put in the file's place since the check cannot hang
+  // the open; the descriptor's own status is checked again.
+  const TFileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Get() < 0) FailToRead(path, errno);
+  if (fstat(file.Get(), &status) != 0) FailToRead(path, errno);
+  CheckKind(status, path, maxSize);
+  // The size is a hint only: a file may grow while it is read, and some report none.
+  std::string bytes(std::min<size_t>(static_cast<size_t>(status.st_size), maxSize) + 1, '\0');
+  size_t size = 0;
+  while (true) {
+    if (size == bytes.size()) {
+      if (size > maxSize) FailTooLarge(path, maxSize);
+      bytes.resize(std::min(bytes.size() * 2, maxSize + 1));
+    }
+    const ssize_t got = read(file.Get(), bytes.data() + size, bytes.size() - size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailToRead(path, errno);
+    }
+    if (got == 0) break;
+    size += static_cast<size_t>(got);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 }  // namespace
+
+TDataFile ReadDataFile(const std::string& name, size_t maxSize,
+                       const std::vector<fs::path>& folders) {
+  if (name.empty()) throw EDataFileError("No file name was given");
+  TDataFile file;
+  file.Path = Locate(name, folders);
+  file.Bytes = ReadAll(file.Path, maxSize);
+  return file;
+}
+
+TDataFile ReadDataFile(const std::string& name, size_t maxSize) {
+  return ReadDataFile(name, maxSize, DataFolders());
+}
 
 std::vector<fs::path> DataFolders() {
   std::error_code ec;
@@ -31,14 +154,19 @@ std::vector<fs::path> DataFolders() {
 
 std::vector<fs::path> DataFolders(const fs::path& current, const fs::path& program) {
   std::vector<fs::path> folders;
-  if (!current.empty()) folders.push_back(current);
+  const auto add = [&folders](const fs::path& folder) {
+    if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  };
+  add(current);
   if (!program.empty()) {
+    add(program.parent_path());
     // The build system gives the data folder's place relative to the program's folder,
     // so an installed tree works wherever it was installed or unpacked.
     const fs::path installed =
         (program.parent_path() / TONMIRA_DATA_FROM_PROGRAM).lexically_normal();
     std::error_code ec;
-    if (fs::is_directory(installed, ec) && installed != current) folders.push_back(installed);
+    if (fs::is_directory(installed, ec)) add(installed);
   }
   return folders;
 }
@@ -56,15 +184,4 @@ std::string FolderList(const std::vector<fs::path>& folders) {
     list += folders[i].string();
   }
   return list;
-}
-
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name) {
-  return Find(folder, name, [](const fs::directory_entry& entry) {
-    std::error_code ec;
-    return entry.is_regular_file(ec);
-  });
-}
-
-std::optional<fs::path> FindEntryIgnoringCase(const fs::path& folder, const std::string& name) {
-  return Find(folder, name, [](const fs::directory_entry&) { return true; });
 }

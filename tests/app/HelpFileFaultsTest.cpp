@@ -36,16 +36,13 @@ class HelpFileFaultsTest : public TMainWindowTest {
     Ui().AnswerDialogs();
   }
 
-  // Chooses Help > Help and expects one error box that names the file found in the
-  // current folder and gives `reason`.
-  void ExpectRefused(const std::string& fileName, const std::string& reason) {
+  // Chooses Help > Help and expects one error box saying `message`.
+  void ExpectRefused(const std::string& message) {
     const size_t before = Ui().Dialogs().size();
     Ui().ChooseMenu("Help", "Help");
     ASSERT_EQ(Ui().Dialogs().size(), before + 1) << "one box";
     EXPECT_EQ(Ui().Dialogs().back().Title, "Error");
-    EXPECT_EQ(Ui().Dialogs().back().Text, "Cannot show the help file \"" +
-                                              (current_.Folder().Path() / fileName).string() +
-                                              "\": " + reason);
+    EXPECT_EQ(Ui().Dialogs().back().Text, message);
     EXPECT_EQ(THelpViewer::Current(), nullptr) << "no viewer is left";
     EXPECT_EQ(host().Windows().size(), 1u) << "only the main window";
     EXPECT_EQ(Form().Label1->Caption(), FindKeyRow("Panel3")->Signature)
@@ -57,6 +54,10 @@ class HelpFileFaultsTest : public TMainWindowTest {
   }
 
   const TTempFolder& Folder() const { return current_.Folder(); }
+  // The path of `fileName` in the current folder, as the messages name it.
+  std::string Here(const std::string& fileName) const {
+    return (Folder().Path() / fileName).string();
+  }
 
  private:
   TCurrentFolder current_;
@@ -97,7 +98,7 @@ TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
     Folder().Write("TONMIRA.HLP", c.Text);
-    ExpectRefused("TONMIRA.HLP", c.Reason);
+    ExpectRefused("Cannot show the help file \"" + Here("TONMIRA.HLP") + "\": " + c.Reason);
   }
 }
 
@@ -105,19 +106,19 @@ TEST_F(HelpFileFaultsTest, AHugeHelpFileIsRefusedWithoutReadingItAll) {
   // Four gigabytes that take no room on the disc.
   const std::string file = Folder().Write("tonmira.hlp", "");
   fs::resize_file(file, 4ull << 30);
-  ExpectRefused("tonmira.hlp", "the file is larger than 1 MiB");
+  ExpectRefused(Here("tonmira.hlp") + " is too large: it holds more than 1 MiB");
 }
 
 // A file that says it is an ordinary one and cannot be read from its start; and one the
 // user may not read, which root always may.
 TEST_F(HelpFileFaultsTest, AHelpFileThatCannotBeReadIsNamedWithTheSystemsReason) {
   fs::create_symlink("/proc/self/mem", Folder().Path() / "Tonmira.hlp");
-  ExpectRefused("Tonmira.hlp", "it cannot be read: input/output error");
+  ExpectRefused("Cannot read the file " + Here("Tonmira.hlp") + ": input/output error");
   fs::remove(Folder().Path() / "Tonmira.hlp");
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file, so a file it may not read is none";
   const std::string file = Folder().Write("tonmira.HLP", RealHelpText());
   fs::permissions(file, fs::perms::none);
-  ExpectRefused("tonmira.HLP", "it cannot be opened: permission denied");
+  ExpectRefused("Cannot read the file " + Here("tonmira.HLP") + ": permission denied");
 }
 
 }  // namespace

@@ -113,23 +113,23 @@ TEST_F(ScaleFileFaultsTest, EachBadFileIsNamedWithWhatIsWrong) {
   }
 }
 
+// In the current folder, searched first, a folder, a pipe or a huge file of G's name is
+// refused for what it is, not passed over for the program's own G.
 TEST_F(ScaleFileFaultsTest, WhatIsNoMidiFileIsRefusedBeforeItIsRead) {
   fs::remove(G());
-  ExpectRefused("Cannot find the file gmaj.mid in " + Folder().string());
-
   fs::create_directory(Folder() / "GMAJ.MID");
-  ExpectRefused("gmaj.mid is a folder, not a MIDI file");
+  ExpectRefused((Folder() / "GMAJ.MID").string() + " is a folder, not a file");
   fs::remove(Folder() / "GMAJ.MID");
 
   // A pipe no program writes to would hang a reader that waited on it.
   ASSERT_EQ(mkfifo(G().c_str(), 0600), 0);
-  ExpectRefused("gmaj.mid is not a MIDI file: it is not an ordinary file");
+  ExpectRefused(G().string() + " is not an ordinary file");
   fs::remove(G());
 
   // Four gigabytes that take no room on the disc.
   std::ofstream(G()).close();
   fs::resize_file(G(), 4ull << 30);
-  ExpectRefused("gmaj.mid is too large to be a MIDI file: it holds more than " +
+  ExpectRefused(G().string() + " is too large: it holds more than " +
                 std::to_string(kMaxMidiFileSize >> 20) + " MiB");
 }
 
@@ -138,12 +138,12 @@ TEST_F(ScaleFileFaultsTest, WhatIsNoMidiFileIsRefusedBeforeItIsRead) {
 TEST_F(ScaleFileFaultsTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
   fs::remove(G());
   fs::create_symlink("/proc/self/mem", G());
-  ExpectRefused("Cannot read the file gmaj.mid: input/output error");
+  ExpectRefused("Cannot read the file " + G().string() + ": input/output error");
   fs::remove(G());
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file, so a file it may not read is none";
   ReplaceG(goodG_);
   fs::permissions(G(), fs::perms::none);
-  ExpectRefused("Cannot read the file gmaj.mid: permission denied");
+  ExpectRefused("Cannot read the file " + G().string() + ": permission denied");
 }
 
 }  // namespace

@@ -114,14 +114,16 @@ TEST_F(TScalePlaybackTest, ClosingTheWindowWhileAScaleSoundsSilencesIt) {
   EXPECT_TRUE(Silent(ear_.Listen(1000)));
 }
 
-// The program's folder, with one scale file missing, as the current directory.
-class TMissingScaleFileTest : public TScalePlaybackTest {
+// The program's folder as the current directory, with a folder in the place of G major's
+// scale file: searched first, it stands in for the program's own file, and is refused.
+class TBadScaleFileTest : public TScalePlaybackTest {
  protected:
   void SetUp() override {
     const fs::path program = fs::current_path();
     for (const TKeyRow& row : kKeyTable)
       for (std::string_view file : {row.MajorFile, row.MinorFile})
         if (file != "gmaj.mid") fs::copy_file(program / file, folder_.Path() / file);
+    fs::create_directory(folder_.Path() / "gmaj.mid");
     fs::current_path(folder_.Path());
     TScalePlaybackTest::SetUp();
     programFolder_ = program;
@@ -135,7 +137,7 @@ class TMissingScaleFileTest : public TScalePlaybackTest {
   fs::path programFolder_;
 };
 
-TEST_F(TMissingScaleFileTest, ShowsTheTextsAndTheMediaErrorPlaysNothingAndTriesAgainNextTime) {
+TEST_F(TBadScaleFileTest, ShowsTheTextsAndTheMediaErrorPlaysNothingAndTriesAgainNextTime) {
   Ui().AnswerDialogs();
   Ui().Click(Major());
   DoubleClickDisc(Row("Panel2"));
@@ -146,7 +148,8 @@ TEST_F(TMissingScaleFileTest, ShowsTheTextsAndTheMediaErrorPlaysNothingAndTriesA
   EXPECT_FALSE(Player().IsOpen());
   EXPECT_TRUE(Silent(ear_.Listen(1000)));
 
-  fs::copy_file(programFolder_ / "gmaj.mid", folder_.Path() / "gmaj.mid");
+  // Without it, the program's own file is found.
+  fs::remove(folder_.Path() / "gmaj.mid");
   DoubleClickDisc(Row("Panel2"));
   EXPECT_EQ(Ui().Dialogs().size(), 1u) << "no second error";
   EXPECT_TRUE(SoundsScale(HearToTheEnd(), "G A B C D E F# G "));

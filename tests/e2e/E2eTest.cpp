@@ -27,17 +27,18 @@ void TE2eTest::TearDown() {
 }
 
 TProcess& TE2eTest::Launch(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& env) {
+                           const std::vector<std::string>& env, const std::string& folder) {
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  const std::string folder = std::filesystem::path(program).parent_path().string();
+  const std::string workDir =
+      folder.empty() ? std::filesystem::path(program).parent_path().string() : folder;
   // In a sanitizer build, libraries below SDL report what they keep until exit.
   const std::string lsan =
       "LSAN_OPTIONS=suppressions=" E2E_SOURCE_DIR "/lsan.supp:print_suppressions=0";
   std::vector<std::string> changes{X().DisplayEnv(), lsan};
   changes.insert(changes.end(), env.begin(), env.end());
   programs_.push_back(
-      std::make_unique<TProcess>(argv, TProcessOptions{.Env = changes, .WorkDir = folder}));
+      std::make_unique<TProcess>(argv, TProcessOptions{.Env = changes, .WorkDir = workDir}));
   return *programs_.back();
 }
 

@@ -25,10 +25,10 @@ class TE2eTest : public ::testing::Test {
   // The virtual screen's size, for a test to choose before SetUp.
   int screenWidth_ = TXServer::kScreenWidth;
   int screenHeight_ = TXServer::kScreenHeight;
-  // Starts a program on the virtual display, in its own folder, with the environment
-  // changed as `env` says (NAME=value, or NAME alone to remove it).
+  // Starts a program on the virtual display, in `folder` (empty: its own folder), with
+  // the environment changed as `env` says (NAME=value, or NAME alone to remove it).
   TProcess& Launch(const std::string& program, const std::vector<std::string>& args = {},
-                   const std::vector<std::string>& env = {});
+                   const std::vector<std::string>& env = {}, const std::string& folder = "");
   // A screenshot of the whole screen; the last one taken is saved if the test fails.
   const TScreenshot& Screen();
   // Takes screenshots until `holds` is true of one (a program paints in its own time);

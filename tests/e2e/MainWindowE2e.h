@@ -40,10 +40,10 @@ inline constexpr TBox kCoverStrip{0, 8, kClientWidth, 8};
 
 class MainWindowE2eTest : public TE2eTest {
  protected:
-  // Starts the program and waits for its window.
+  // Starts the program in `folder` (empty: its own folder) and waits for its window.
   void Start(const std::string& program, const std::vector<std::string>& env = {},
-             const std::vector<std::string>& args = {}) {
-    program_ = &Launch(program, args, env);
+             const std::vector<std::string>& args = {}, const std::string& folder = "") {
+    program_ = &Launch(program, args, env, folder);
     window_ = X().WaitForWindow("Tonmira");
     ASSERT_NE(window_, 0u) << "no window titled \"Tonmira\"";
     const TWindowGeometry g = X().Geometry(window_);

@@ -144,12 +144,22 @@ TEST_F(MainWindowE2eTest, HelpWithoutItsFileSaysSoAndTheProgramCarriesOn) {
   EXPECT_EQ(program_->Wait(10000), 0);
 }
 
-TEST_F(MainWindowE2eTest, InstalledItFindsItsHelpInItsDataFolder) {
+// Started from another folder, the program finds its help file: installed, in its data
+// folder; in the build tree, beside it.
+TEST_F(MainWindowE2eTest, InstalledAndStartedFromTheRootItFindsItsHelpInItsDataFolder) {
   const TInstalledProgram installed;
-  Start(installed.Path());
+  Start(installed.Path(), {}, {}, "/");
   ChooseHelpCommand(1);
   EXPECT_NE(X().WaitForWindow("Tonmira Help"), 0u)
       << "the help file in share/tonmira was not found";
+}
+
+TEST_F(MainWindowE2eTest, StartedFromAnotherFolderItFindsItsHelpBesideIt) {
+  const TTempFolder elsewhere;
+  Start(TONMIRA_PROGRAM, {}, {}, elsewhere.Path().string());
+  ChooseHelpCommand(1);
+  EXPECT_NE(X().WaitForWindow("Tonmira Help"), 0u)
+      << "the help file beside the program was not found";
 }
 
 TEST_F(MainWindowE2eTest, AfterTheMessageBoxTheKeyboardClosesTheProgram) {

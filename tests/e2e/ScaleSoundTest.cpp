@@ -1,8 +1,9 @@
 // The real program sounds through SDL2's audio: on the virtual X server, with SDL's disk
 // audio driver writing to a file what a sound card would play, a real drag uncovers the
 // circle, a real click ticks "play major scale" and a real double click on G plays
-// G A B C D E F# G, which the file holds note for note; also from an installed copy,
-// which finds its scale files in its data folder.
+// G A B C D E F# G, which the file holds note for note. Each is started from another
+// folder than its own: the build's program finds its scale files beside it, an installed
+// copy started from / finds them in its data folder.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -43,11 +44,12 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
     std::memcpy(sound.data(), bytes.data(), sound.size() * sizeof(float));
     return sound;
   }
-  // Ticks "play major scale" in `program`, double-clicks G and listens.
-  void ExpectTheScaleOfG(const std::string& program) {
+  // Ticks "play major scale" in `program` started in `workDir`, double-clicks G and
+  // listens.
+  void ExpectTheScaleOfG(const std::string& program, const std::string& workDir) {
     const TTempFolder folder;
     const std::string file = (folder.Path() / "sound.raw").string();
-    Start(program, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
+    Start(program, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file}, {}, workDir);
     UncoverAndTickMajor();
     if (HasFatalFailure()) return;
     const TKeyRow& g = *FindKeyRow("Panel2");
@@ -64,13 +66,13 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
 };
 
 TEST_F(ScaleSoundE2eTest, TickingPlayMajorAndDoubleClickingGSoundsItsScale) {
-  ExpectTheScaleOfG(TONMIRA_PROGRAM);
+  const TTempFolder elsewhere;
+  ExpectTheScaleOfG(TONMIRA_PROGRAM, elsewhere.Path().string());
 }
 
-// Installed, it finds the scale files in its data folder.
-TEST_F(ScaleSoundE2eTest, InstalledItPlaysTheScaleFromItsDataFolder) {
+TEST_F(ScaleSoundE2eTest, InstalledAndStartedFromTheRootItPlaysTheScaleFromItsDataFolder) {
   const TInstalledProgram installed;
-  ExpectTheScaleOfG(installed.Path());
+  ExpectTheScaleOfG(installed.Path(), "/");
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
-// Finding and reading a MIDI file by name: a bare name in the current directory in any
-// letter case; what is no ordinary file, too large or unreadable refused before reading.
+// Finding and reading a MIDI file by name, as every data file is found and read (the
+// resolver's own cases are in DataFilesTest): a bare name in any letter case, the file
+// named as given when what it holds is no MIDI file.
 #include "platform/audio/MediaFile.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/platform/audio/MidiBytes.h"
 #include "tests/platform/help/TempFolder.h"
@@ -35,7 +34,7 @@ class MediaFileTest : public testing::Test {
     try {
       LoadMidiFile(name);
       return "";
-    } catch (const EMidiFileError& e) {
+    } catch (const Exception& e) {  // EDataFileError or EMidiFileError
       return e.what();
     }
   }
@@ -70,38 +69,26 @@ TEST_F(MediaFileTest, TakesANameWithAFolderPartAsGiven) {
   EXPECT_EQ(Refusal("sub/BMIN.MID"), "Cannot find the file sub/BMIN.MID");
 }
 
-TEST_F(MediaFileTest, RefusesWhatCannotBeAMidiFileBeforeReadingIt) {
+TEST_F(MediaFileTest, RefusesWhatIsNoMidiFileBeforeReadingItAsEveryDataFile) {
   fs::create_directory("amin.mid");
-  ASSERT_EQ(mkfifo("pipe.mid", 0600), 0);
-  fs::create_symlink("nowhere.mid", "link.mid");
   // Far larger than the limit, yet it takes no room: it holds no data.
   std::ofstream("huge.mid").close();
   fs::resize_file("huge.mid", kMaxMidiFileSize + 1);
+  const fs::path here = folder_.Path();
+  const std::string program = fs::read_symlink("/proc/self/exe").parent_path().string();
   const struct {
     const char* Name;
     std::string Message;
   } cases[] = {
-      {"", "No MIDI file name was given"},
-      {"emin.mid", "Cannot find the file emin.mid in " + folder_.Path().string()},
-      {"AMIN.MID", "AMIN.MID is a folder, not a MIDI file"},
-      {"pipe.mid", "pipe.mid is not a MIDI file: it is not an ordinary file"},
-      {"/dev/null", "/dev/null is not a MIDI file: it is not an ordinary file"},
-      {"link.mid", "Cannot find the file link.mid"},
-      {"Huge.mid", "Huge.mid is too large to be a MIDI file: it holds more than 16 MiB"},
-      // It says it is a regular file but cannot be read from its start.
-      {"/proc/self/mem", "Cannot read the file /proc/self/mem: input/output error"},
+      {"", "No file name was given"},
+      {"nosuch.mid", "Cannot find the file nosuch.mid in " + here.string() + " or " + program},
+      {"AMIN.MID", (here / "amin.mid").string() + " is a folder, not a file"},
+      {"Huge.mid", (here / "huge.mid").string() + " is too large: it holds more than 16 MiB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(Refusal(c.Name), c.Message);
   }
-}
-
-TEST_F(MediaFileTest, SaysWhenItMayNotReadAFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  Write("locked.mid", kScaleFile);
-  fs::permissions("locked.mid", fs::perms::none);
-  EXPECT_EQ(Refusal("LOCKED.mid"), "Cannot read the file LOCKED.mid: permission denied");
 }
 
 TEST_F(MediaFileTest, NamesTheFileAsGivenWhenItIsDamaged) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/help/HelpFileError.h"
+#include "platform/resources/DataFiles.h"
 #include "tests/platform/help/TempFolder.h"
 
 namespace {
@@ -193,23 +194,25 @@ TEST_F(HelpFileLoadTest, ReadsAFileAndNamesItInErrors) {
   }
 }
 
-TEST_F(HelpFileLoadTest, FaultsOfTheFileAsAWhole) {
+// Found and read as every data file is (the resolver's own cases are in DataFilesTest),
+// with the help file's own limit.
+TEST_F(HelpFileLoadTest, FaultsOfTheFileAsAWholeAreTheDataFilesRefusals) {
+  const std::string missing = (folder_.Path() / "missing.hlp").string();
+  const std::string huge = folder_.Write("huge.hlp", kTop + std::string(kHelpMaxFileSize, ' '));
   const struct {
     std::string Path;
-    const char* Reason;
+    std::string Message;
   } cases[] = {
-      {(folder_.Path() / "missing.hlp").string(), "no such file or directory"},
-      {folder_.Path().string(), "is a directory"},
-      {folder_.Write("huge.hlp", kTop + std::string(kHelpMaxFileSize, ' ')), "larger than 1 MiB"},
+      {missing, "Cannot find the file " + missing},
+      {folder_.Path().string(), folder_.Path().string() + " is a folder, not a file"},
+      {huge, huge + " is too large: it holds more than 1 MiB"},
   };
   for (const auto& c : cases) {
     try {
       THelpFile::Load(c.Path);
       ADD_FAILURE() << c.Path;
-    } catch (const EHelpFileError& e) {
-      EXPECT_EQ(e.FileName, c.Path);
-      EXPECT_EQ(e.Line, 0);
-      EXPECT_NE(e.Reason.find(c.Reason), std::string::npos) << e.what();
+    } catch (const EDataFileError& e) {
+      EXPECT_EQ(e.Message(), c.Message);
     }
   }
 }

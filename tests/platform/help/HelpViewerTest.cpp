@@ -475,7 +475,7 @@ TEST_F(HelpViewerTest, AFileItCannotShowIsReportedAndNoWindowIsLeft) {
     std::string Name;
     std::vector<std::string> Told;  // parts of the message
   } cases[] = {
-      {"no-such-help.HLP", {"\"no-such-help.HLP\"", "there is no such file in"}},
+      {"no-such-help.HLP", {"Cannot find the file no-such-help.HLP in "}},
       {broken, {"\"" + broken + "\"", "line 2", "\"b\" is not a topic"}},
   };
   TUi ui(host(), *mainForm_);
