@@ -116,6 +116,15 @@ void TCustomPanel::SetAlignment(TAlignment v) {
   Invalidate();
 }
 
+void TCustomPanel::KeyDown(uint16_t& key, TShiftState shift) {
+  TCustomControl::KeyDown(key, shift);
+  const bool plain = !shift.Contains(ssShift) && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+  if ((key == vkReturn || key == vkSpace) && plain && OnDblClick) {
+    key = 0;
+    DblClick();
+  }
+}
+
 void TCustomPanel::CMTextChanged() {
   Invalidate();
 }

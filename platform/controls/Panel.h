@@ -28,6 +28,11 @@ class TCustomPanel : public TCustomControl {
   TRect AdjustClientRect() const override;
   void Paint() override;
   bool WantsCharacters() const override { return false; }
+  // A panel that answers double clicks, as the items of an icon view do, is chosen by
+  // Enter or the space bar while it has the focus, through the same DblClick.
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  // A panel draws no focus of its own: the window frames it inside its bevels.
+  TRect FocusCueRect() const override { return AdjustClientRect(); }
   void CMTextChanged() override;
 
  protected:

@@ -188,6 +188,12 @@ void TTopWindow::PaintTree(TWinControl& control, const TRect& clip) {
   }
   for (TWinControl* w : control.WinControls())
     if (w->Visible()) PaintTree(*w, area);
+  // Over the control's children, which may fill it; siblings above still cover it.
+  if (&control == focused_ && focusCues_ && control.Canvas()) {
+    control.Canvas()->Bind(surface_, control.WindowOrigin(), area, scale_);
+    control.Canvas()->DrawFocusRect(control.FocusCueRect());
+    control.Canvas()->Unbind();
+  }
 }
 
 // --- Input ---------------------------------------------------------------------------
@@ -256,7 +262,10 @@ TControl* TTopWindow::FindAt(TWinControl& control, TPoint p) const {
 
 void TTopWindow::DispatchMouse(const THostEvent& e) {
   pointer_ = {e.X, e.Y};
-  if (e.Type == THostEventType::MouseDown) Activate();
+  if (e.Type == THostEventType::MouseDown) {
+    Activate();
+    SetShowsFocusCues(false);
+  }
   if (e.Type == THostEventType::MouseMove) UpdateCursor();
   if (nonClient_ && nonClient_->MouseEvent(e)) return;
   TControl* target = capture_ ? capture_ : ControlAtWindowPoint(pointer_);
@@ -308,15 +317,24 @@ void TTopWindow::DispatchKey(const THostEvent& e) {
   TWinControl* target = focused_ ? focused_ : &root_;
   uint16_t key = e.Key;
   switch (e.Type) {
-    case THostEventType::KeyDown:
+    case THostEventType::KeyDown: {
+      // A modifier alone is no sign of keyboard use: it comes with clicks too.
+      if (e.Key != vkShift && e.Key != vkControl && e.Key != vkMenu) SetShowsFocusCues(true);
       if (nonClient_ && nonClient_->KeyDown(e.Key, e.Shift)) return;
+      const bool plain =
+          !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl) && !e.Shift.Contains(ssShift);
       if (e.Key == vkTab && !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl)) {
         const bool forward = !e.Shift.Contains(ssShift);
         if (!focused_ || !focused_->TabWithin(forward)) SelectNext(forward);
         return;
       }
       target->KeyDown(key, e.Shift);
+      // A key that the control left is the group's, when it moves in the group.
+      if (key && plain && focused_)
+        if (TFocusGroup* group = focused_->FocusGroup())
+          if (TWinControl* next = group->Step(focused_, key)) SetFocusedControl(next);
       break;
+    }
     case THostEventType::KeyUp:
       if (nonClient_ && nonClient_->KeyUp(e.Key, e.Shift)) return;
       target->KeyUp(key, e.Shift);
@@ -339,20 +357,35 @@ void TTopWindow::SetFocusedControl(TWinControl* control) {
   if (control == focused_) return;
   TWinControl* old = focused_;
   if (old) old->DoExit();
+  InvalidateFocusCue(old);
   focused_ = control;
   if (old) old->WMKillFocus();
   if (control) {
+    if (TFocusGroup* group = control->FocusGroup()) group->Focused(control);
+    InvalidateFocusCue(control);
     control->WMSetFocus();
     control->DoEnter();
   }
+}
+
+void TTopWindow::SetShowsFocusCues(bool v) {
+  if (v == focusCues_) return;
+  focusCues_ = v;
+  if (focused_) focused_->InvalidateRect(focused_->FocusCueRect());
+}
+
+void TTopWindow::InvalidateFocusCue(TWinControl* control) {
+  if (control && focusCues_) control->InvalidateRect(control->FocusCueRect());
 }
 
 bool TTopWindow::SelectNext(bool forward) {
   std::vector<TWinControl*> all;
   root_.GetTabOrderList(all);
   std::vector<TWinControl*> stops;
-  for (TWinControl* c : all)
-    if (c->TabStop() && c->CanFocus()) stops.push_back(c);
+  for (TWinControl* c : all) {
+    const TFocusGroup* group = c->FocusGroup();
+    if (group ? c == group->Entry() : c->TabReaches() && c->CanFocus()) stops.push_back(c);
+  }
   if (stops.empty()) return false;
   const auto it = std::find(stops.begin(), stops.end(), focused_);
   const int n = static_cast<int>(stops.size());

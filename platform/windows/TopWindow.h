@@ -86,8 +86,13 @@ class TTopWindow {
 
   TWinControl* Focused() const { return focused_; }
   void SetFocusedControl(TWinControl* control);
-  // Moves the focus to the next (or previous) tab stop; true when it moved.
+  // Moves the focus to the next (or previous) control that Tab comes to (a tab stop, a
+  // control that asks for Tab, a focus group's entry); true when it moved.
   bool SelectNext(bool forward);
+  // Whether focus cues show: from a key press in the window to the next mouse press, so
+  // that a window worked with the mouse alone looks as it always did.
+  bool ShowsFocusCues() const { return focusCues_; }
+  void SetShowsFocusCues(bool v);
   TControl* Capture() const { return capture_; }
   void SetCapture(TControl* control) { capture_ = control; }
   void ReleaseCapture(TControl* control);
@@ -113,6 +118,7 @@ class TTopWindow {
   void DispatchKey(const THostEvent& event);
   void DispatchWheel(const THostEvent& event);
   TControl* FindAt(TWinControl& control, TPoint p) const;
+  void InvalidateFocusCue(TWinControl* control);
 
   TWinControl& root_;
   THostWindow hostWindow_ = 0;
@@ -128,6 +134,7 @@ class TTopWindow {
   std::vector<const TControl*> failedPaints_;
   TCanvas barCanvas_;
   bool acceptsInput_ = true;
+  bool focusCues_ = false;
 
   TWinControl* focused_ = nullptr;
   TControl* capture_ = nullptr;

@@ -34,7 +34,10 @@ TWinControl::~TWinControl() {
   if (TTopWindow* w = TopWindow()) w->ControlLeaving(this);
   DestroyComponents();
   // Children that belong to other owners stay alive; they only lose their parent.
-  for (TControl* c : allControls_) c->parent_ = nullptr;
+  for (TControl* c : allControls_) {
+    c->parent_ = nullptr;
+    if (c->IsWindowed()) static_cast<TWinControl*>(c)->focusGroup_ = nullptr;
+  }
   controls_.clear();
   winControls_.clear();
   allControls_.clear();
@@ -68,6 +71,8 @@ void TWinControl::RemoveControl(TControl* c) {
   if (c->IsWindowed()) {
     EraseChild(winControls_, c);
     EraseChild(tabList_, c);
+    for (auto& group : focusGroups_) group->Remove(c);
+    if (!c->IsDestroying()) static_cast<TWinControl*>(c)->focusGroup_ = nullptr;
   } else {
     EraseChild(controls_, c);
   }
@@ -164,6 +169,14 @@ void TWinControl::SetFocus() {
   TControl* root = this;
   while (root->Parent()) root = root->Parent();
   static_cast<TWinControl*>(root)->FocusWhenShown(this);
+}
+
+TFocusGroup& TWinControl::AddFocusGroup(std::vector<TWinControl*> members) {
+  for (TWinControl* m : members)
+    if (m->Parent() != this) throw EInvalidOperation("a focus group holds children of its parent");
+  auto& group = *focusGroups_.emplace_back(std::make_unique<TFocusGroup>(std::move(members)));
+  for (TWinControl* m : group.Members()) m->focusGroup_ = &group;
+  return group;
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/classes/KeyCodes.h"
 #include "platform/windows/Control.h"
+#include "platform/windows/FocusGroup.h"
 
 class TWinControl : public TControl {
   TM_CLASS_INFO
@@ -30,6 +32,19 @@ class TWinControl : public TControl {
   // --- Focus -------------------------------------------------------------------------
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v) { tabStop_ = v; }
+  // Whether Tab comes to it: a tab stop does, and so may a control that is none but
+  // that the keyboard works in a way of its own (a slide panel's handle). A member of a
+  // focus group is its group's business instead.
+  virtual bool TabReaches() const { return TabStop(); }
+  // Makes these children one stop for the keyboard, walked by the arrow keys in this
+  // order (TFocusGroup); the control owns the group.
+  TFocusGroup& AddFocusGroup(std::vector<TWinControl*> members);
+  // The focus group that this control is a member of, or null.
+  TFocusGroup* FocusGroup() const { return focusGroup_; }
+  // Where the window draws the focus cue (a dotted frame) while the control has the
+  // focus and the keyboard is in use, in client coordinates; empty for controls that
+  // show their focus themselves or take none.
+  virtual TRect FocusCueRect() const { return {}; }
   int TabOrder() const;
   void SetTabOrder(int order);
   // It has a window, it and every parent up to the window are visible and enabled, and
@@ -89,6 +104,8 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> winControls_;
   std::vector<TControl*> allControls_;  // creation (attachment) order
   std::vector<TWinControl*> tabList_;   // windowed children in tab order
+  std::vector<std::unique_ptr<TFocusGroup>> focusGroups_;
+  TFocusGroup* focusGroup_ = nullptr;  // the group this control is a member of
   bool tabStop_ = false;
   bool aligning_ = false;
 };
