@@ -112,6 +112,62 @@ int16_t TSlidePanel::DefaultMinSize() const {
   return size;
 }
 
+void TSlidePanel::DragLimits(int16_t& min, int16_t& max) const {
+  min = DefaultMinSize();
+  if (FMinSize > min) min = FMinSize;
+  max = TAlong{Horizontal()}.Size(*Parent());
+  if (FMaxSize > 0 && FMaxSize >= FMinSize && FMaxSize < max) max = FMaxSize;
+}
+
+void TSlidePanel::SlideTo(int16_t size) {
+  const TAlong along{Horizontal()};
+  const int16_t start = along.Position(*this), old = along.Size(*this);
+  along.SetSize(*this, size);
+  if (NearEdge()) along.SetPosition(*this, Sub16(Add16(start, old), size));
+}
+
+void TSlidePanel::Collapse() {
+  if (!Parent()) return;
+  int16_t min, max;
+  DragLimits(min, max);
+  if (min <= max) SlideTo(min);
+}
+
+void TSlidePanel::Expand() {
+  if (!Parent()) return;
+  int16_t min, max;
+  DragLimits(min, max);
+  if (min <= max) SlideTo(max);
+}
+
+bool TSlidePanel::Collapsed() const {
+  if (!Parent()) return false;
+  int16_t min, max;
+  DragLimits(min, max);
+  return TAlong{Horizontal()}.Size(*this) <= min;
+}
+
+void TSlidePanel::KeyDown(uint16_t& key, TShiftState shift) {
+  TPanel::KeyDown(key, shift);
+  if (shift.Contains(ssShift) || shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return;
+  // The key that moves the handle towards the panel's inside collapses it.
+  static constexpr uint16_t inward[] = {vkRight, vkLeft, vkDown, vkUp};
+  static constexpr uint16_t outward[] = {vkLeft, vkRight, vkUp, vkDown};
+  if (key == inward[FHandlePosition]) {
+    Collapse();
+  } else if (key == outward[FHandlePosition]) {
+    Expand();
+  } else if (key == vkReturn || key == vkSpace) {
+    if (Collapsed())
+      Expand();
+    else
+      Collapse();
+  } else {
+    return;
+  }
+  key = 0;
+}
+
 TSmallPoint TSlidePanel::ParentPoint(int X, int Y) const {
   const TPoint screen =
       FHandlePanel->ClientToScreen({Sub16(X, PointerOffset), Sub16(Y, PointerOffset)});
@@ -124,10 +180,7 @@ void TSlidePanel::HandleMouseDown(TObject*, TMouseButton Button, TShiftState, in
   const TAlong along{Horizontal()}, crossing{!Horizontal()};
   FDragPoint = ParentPoint(X, Y);
   FDragOffset = {Sub16(Left(), FDragPoint.X), Sub16(Top(), FDragPoint.Y)};
-  FDragMin = DefaultMinSize();
-  if (FMinSize > FDragMin) FDragMin = FMinSize;
-  FDragMax = along.Size(*Parent());
-  if (FMaxSize > 0 && FMaxSize >= FMinSize && FMaxSize < FDragMax) FDragMax = FMaxSize;
+  DragLimits(FDragMin, FDragMax);
   if (FSlideType == stFull) return;
 
   // Detached first even from the same parent, so that it comes back on top of the slide

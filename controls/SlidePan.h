@@ -55,11 +55,29 @@ class TSlidePanel : public TPanel {
   // The handle plus the current frame: the smallest size that holds the whole handle.
   int16_t DefaultMinSize() const;
 
+  // The keyboard's and an accessibility client's way to move the handle: all the way to
+  // the smallest size a drag allows (Collapse) or the largest (Expand), the edge with
+  // the handle moving and the other staying, as a drag would leave it. Neither does
+  // anything when the limits leave no size (the smallest above the largest).
+  void Collapse();
+  void Expand();
+  // At the smallest size a drag allows.
+  bool Collapsed() const;
+  // Tab comes to the panel though it is no tab stop, for its keys: the arrow keys along
+  // the handle's axis move the handle all the way in their direction, and Enter or the
+  // space bar expands a collapsed panel and collapses any other.
+  bool TabReaches() const override { return true; }
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+
   TPanel* HandlePanel() const { return FHandlePanel; }
   TSlide* Slide() const { return FSlide; }
 
  private:
   void UpdateHandle();
+  // The smallest and largest sizes that a drag allows, taken afresh from the current
+  // frame, MinSize, MaxSize and the parent's size.
+  void DragLimits(int16_t& min, int16_t& max) const;
+  void SlideTo(int16_t size);
   // The handle's event handlers; X and Y are in the handle's client coordinates.
   void HandleMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void HandleMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
