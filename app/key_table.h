@@ -23,6 +23,8 @@ inline constexpr int kDiscSize = 33;
 
 // The sharp keys clockwise from the top (Panel1 to Panel8), then the flat keys
 // anticlockwise from the top (Panel9 to Panel15).
+// The rows of C and the seven sharp keys, which come first.
+inline constexpr size_t kSharpKeys = 8;
 inline constexpr std::array<TKeyRow, 15> kKeyTable{{
     {"Panel1", 182, 23, "c", "no # or b", "C D E F G A B C ", "A B C D E F G A ", "cmaj.mid",
      "amin.mid"},

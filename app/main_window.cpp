@@ -1,12 +1,14 @@
 #include "app/main_window.h"
 
 #include <string>
+#include <vector>
 
 #include "controls/BtChkBox.h"
 #include "controls/SlidePan.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/media/MediaPlayer.h"
@@ -22,6 +24,16 @@ T* Named(const TComponent& form, std::string_view name) {
     throw EComponentError("the layout TFORM1 has no " + std::string(T::StaticClass().Name) + " " +
                           std::string(name));
   return c;
+}
+
+// The discs round the circle clockwise from C, a fifth up at each step: down the sharp
+// side to C sharp, then from C flat up the flat side to F.
+std::vector<TWinControl*> DiscsClockwise(const TComponent& form) {
+  std::vector<TWinControl*> discs;
+  for (size_t i = 0; i < kSharpKeys; ++i) discs.push_back(Named<TPanel>(form, kKeyTable[i].Disc));
+  for (size_t i = kKeyTable.size(); i-- > kSharpKeys;)
+    discs.push_back(Named<TPanel>(form, kKeyTable[i].Disc));
+  return discs;
 }
 
 }  // namespace
@@ -62,6 +74,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BitCheckBox1 = Named<TBitCheckBox>(*this, "BitCheckBox1");
   BitCheckBox2 = Named<TBitCheckBox>(*this, "BitCheckBox2");
   MediaPlayer1 = Named<TMediaPlayer>(*this, "MediaPlayer1");
+  // The keyboard goes round the circle with the arrow keys, and Tab comes to it as one
+  // stop; Enter or the space bar then chooses a key as a double click does.
+  AddFocusGroup(DiscsClockwise(*this));
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {
