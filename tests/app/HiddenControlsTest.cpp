@@ -15,20 +15,21 @@ class THiddenControlsTest : public TMainWindowTest {
   bool Hidden(const TKeyRow& row) { return Disc(row).IsCovered(); }
 };
 
+// The keyboard is on the cover, the one thing to see; no key takes it anywhere else.
 TEST_F(THiddenControlsTest, UnderTheCoverNoKeyTicksABoxOrReachesADisc) {
   for (TWinControl* c : {static_cast<TWinControl*>(&Major()), static_cast<TWinControl*>(&Minor())})
     EXPECT_TRUE(c->IsCovered()) << c->Name();
   for (const TKeyRow& row : kKeyTable) EXPECT_TRUE(Hidden(row)) << row.Disc;
-  for (int i = 0; i < 3; ++i) {
-    Ui().Tab();
-    Ui().Type(' ');
-    Ui().Key(vkReturn);
+  for (uint16_t key : {vkTab, vkRight, vkLeft, vkHome, vkEnd}) {
+    Ui().Key(key);
+    Ui().Key(key, {ssShift});
+    Ui().Type('p');
+    EXPECT_EQ(Form().Window()->Focused(), &Cover()) << "key " << key;
   }
   EXPECT_FALSE(Major().Checked());
   EXPECT_FALSE(Minor().Checked());
   EXPECT_EQ(Form().Label1->Caption(), "");
-  const TWinControl* focused = Form().Window()->Focused();
-  EXPECT_TRUE(!focused || !focused->IsCovered()) << focused->Name();
+  EXPECT_EQ(Cover().Height(), 385);
 }
 
 TEST_F(THiddenControlsTest, UncoveredTheBoxesTakeTabAndTheSpaceBarAsBefore) {
