@@ -66,8 +66,10 @@ class HelpFileFaultsTest : public TMainWindowTest {
 TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
   const std::string real = RealHelpText();
   ASSERT_GT(real.size(), 1000u);
-  // Cut inside the contents page, where it links to topics that no longer follow.
-  const std::string truncated = real.substr(0, real.find("\n@topic", 1) / 2);
+  // Cut at a line's end inside the contents page, where it links to topics that no
+  // longer follow; a cut inside a link would be refused for the link instead.
+  const std::string truncated =
+      real.substr(0, real.rfind('\n', real.find("\n@topic", 1) / 2) + 1);
   // Every topic follows the contents page, so its first link is the first one refused.
   const size_t firstLink = truncated.find("](");
   ASSERT_NE(firstLink, std::string::npos) << "the contents page links within its first half";
