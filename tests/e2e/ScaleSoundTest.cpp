@@ -4,18 +4,11 @@
 // G A B C D E F# G, which the file holds note for note. Each is started from another
 // folder than its own: the build's program finds its scale files beside it, an installed
 // copy started from / finds them in its data folder.
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/DiskAudio.h"
 #include "tests/e2e/InstalledProgram.h"
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/harness/Listening.h"
@@ -26,24 +19,6 @@ namespace {
 
 class ScaleSoundE2eTest : public MainWindowE2eTest {
  protected:
-  // Waits until the file holds `seconds` of stereo float sound; false on time-out.
-  static bool WaitForSound(const std::string& file, double seconds) {
-    const auto bytes = static_cast<off_t>(seconds * kAudioRate * 2 * sizeof(float));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    struct stat s {};
-    while (stat(file.c_str(), &s) != 0 || s.st_size < bytes) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-  }
-  static std::vector<float> ReadSound(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<float> sound(bytes.size() / sizeof(float));
-    std::memcpy(sound.data(), bytes.data(), sound.size() * sizeof(float));
-    return sound;
-  }
   // Ticks "play major scale" in `program` started in `workDir`, double-clicks G and
   // listens.
   void ExpectTheScaleOfG(const std::string& program, const std::string& workDir) {
@@ -58,8 +33,8 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
         << "the three texts did not show";
 
     // The scale lasts 4.5 seconds from the double click; the output opened with it.
-    ASSERT_TRUE(WaitForSound(file, 5.5)) << "the sound output wrote too little";
-    EXPECT_TRUE(SoundsScale(EstimateNotes(ReadSound(file), kAudioRate), "G A B C D E F# G "));
+    ASSERT_TRUE(WaitForDiskSound(file, 5.5)) << "the sound output wrote too little";
+    EXPECT_TRUE(SoundsScale(EstimateNotes(ReadDiskSound(file), kAudioRate), "G A B C D E F# G "));
     X().RequestClose(window_);
     EXPECT_EQ(program_->Wait(10000), 0);
   }
