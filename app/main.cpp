@@ -12,8 +12,10 @@
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/TerminationSignals.h"
 
 int main(int argc, char** argv) {
+  CatchTerminationSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const TCommandLine line = ParseCommandLine(args);
   switch (line.Action) {

@@ -79,7 +79,10 @@ void TApplication::Guarded(Step&& step) {
 
 void TApplication::Dispatch(const THostEvent& e) {
   if (e.Type == THostEventType::Quit) {
+    // The session ends: the main form closes as by its close button, its handler running,
+    // and the program ends even where the handler would keep it open.
     Terminate();
+    if (mainForm_) mainForm_->Close();
     return;
   }
   if (e.Type == THostEventType::PostedTask) {

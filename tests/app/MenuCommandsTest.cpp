@@ -106,6 +106,20 @@ TEST_F(TMenuCommandsTest, WindowsOwnCloseTakesTheSameRoad) {
   EXPECT_TRUE(Application->Terminated());
 }
 
+// As a SIGTERM does, with a message box up that the program then never sees closed.
+TEST_F(TMenuCommandsTest, TheSessionsEndTakesTheSameRoadEvenFromAMessageBox) {
+  bool boxShown = false;
+  Ui().AnswerDialogs([&](TForm&) {
+    boxShown = true;
+    host().Post({.Type = THostEventType::Quit});
+  });
+  Ui().ChooseMenu("Help", "message");
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(Application->ModalForm(), nullptr);
+  EXPECT_EQ(CloseHandlerRuns(), 1);
+  EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(TMenuCommandsTest, MessageLoopEndsWhenCloseIsChosen) {
   host().OnIdle = [this] { Get<TMenuItem>("Close1").Click(); };
   Application->Run();

@@ -1,7 +1,7 @@
 // What the program says before any window opens when it cannot open one: with no font at
 // all, which fonts it needs and which package gives them; with a display named that is
-// not there, that display; with none named, that none is. Each on standard error, and the
-// program ends with status 1.
+// not there, that display; with none named, that none is. Each on standard error, with
+// nothing else there, and the program ends with status 1.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 namespace {
 
 struct TRun {
-  std::string Message;  // the program's own line on standard error
-  int Status = -1;      // the exit status; -1 when it did not exit by itself (an abort)
+  std::string Output;  // standard output and standard error
+  int Status = -1;     // the exit status; -1 when it did not exit by itself (an abort)
 };
 
 // Runs the program with the environment changed by `env` (as env(1) takes it).
@@ -26,12 +26,7 @@ TRun RunProgram(const std::string& env) {
   char buffer[256];
   while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   const int status = pclose(pipe);
-  TRun run;
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  // Libraries may say things of their own (Wayland's about XDG_RUNTIME_DIR).
-  const size_t at = output.find("tonmira: ");
-  if (at != std::string::npos) run.Message = output.substr(at, output.find('\n', at) - at);
-  return run;
+  return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 class ProgramStart : public testing::Test {
@@ -55,15 +50,16 @@ TEST_F(ProgramStart, SaysWhyItCannotOpenAWindowAndEndsWithOne) {
       {"-u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE='" + noFonts_.string() + "'",
        "tonmira: no font can be found: the windows draw their text in Liberation Sans and "
        "Liberation Serif, which the fonts-liberation2 package installs"},
-      {"-u WAYLAND_DISPLAY DISPLAY=:65000",
+      // Without XDG_RUNTIME_DIR, a try at Wayland would have libwayland complain.
+      {"-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:65000",
        "tonmira: cannot open a display: the X display \":65000\" (DISPLAY) cannot be reached"},
-      {"-u DISPLAY -u WAYLAND_DISPLAY",
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR",
        "tonmira: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Env);
     const TRun run = RunProgram(c.Env);
-    EXPECT_EQ(run.Message, c.Message);
+    EXPECT_EQ(run.Output, c.Message + "\n") << "nothing but the program's own message";
     EXPECT_EQ(run.Status, 1);
   }
 }

@@ -1,10 +1,11 @@
 // Scale playback on the real main window: with a play box ticked, a double click on a
 // disc shows the key's texts and then plays its scale, which the sound rendered from
 // that moment holds, note for note; what a missing file, another key, no ticked box and
-// closing the window do to it.
+// closing the window, or the session ending, do to it.
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/key_table.h"
 #include "controls/BtChkBox.h"
@@ -47,6 +48,19 @@ class TScalePlaybackTest : public TMainWindowTest {
     EXPECT_EQ(Form().Label1->Caption(), row.Signature);
     EXPECT_EQ(Form().Label18->Caption(), row.MajorScale);
     EXPECT_EQ(Form().Label19->Caption(), row.MinorScale);
+  }
+
+  // G's scale sounds, `close` closes the window: the program ends, the player is
+  // closed, and the sounding note is released, not cut off; a moment later all is quiet.
+  void ExpectClosingSilencesTheScale(const std::function<void()>& close) {
+    Ui().Click(Major());
+    DoubleClickDisc(Row("Panel2"));
+    ASSERT_FALSE(Silent(ear_.Listen(700)));
+    close();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(Player().IsOpen());
+    ear_.Listen(200);
+    EXPECT_TRUE(Silent(ear_.Listen(1000)));
   }
 
   TListener ear_{host()};
@@ -103,15 +117,15 @@ TEST_F(TScalePlaybackTest, WithNeitherBoxTickedASoundingScalePlaysOn) {
 }
 
 TEST_F(TScalePlaybackTest, ClosingTheWindowWhileAScaleSoundsSilencesIt) {
-  Ui().Click(Major());
-  DoubleClickDisc(Row("Panel2"));
-  ASSERT_FALSE(Silent(ear_.Listen(700)));
-  Ui().ChooseMenu("File", "Close");
-  EXPECT_TRUE(Application->Terminated());
-  EXPECT_FALSE(Player().IsOpen());
-  // The sounding note is released, not cut off; a moment later all is quiet.
-  ear_.Listen(200);
-  EXPECT_TRUE(Silent(ear_.Listen(1000)));
+  ExpectClosingSilencesTheScale([this] { Ui().ChooseMenu("File", "Close"); });
+}
+
+// A SIGTERM, or the session's end, reaches the message loop as Quit.
+TEST_F(TScalePlaybackTest, TheSessionEndingWhileAScaleSoundsSilencesIt) {
+  ExpectClosingSilencesTheScale([this] {
+    host().Post({.Type = THostEventType::Quit});
+    Ui().Process();
+  });
 }
 
 // The program's folder as the current directory, with a folder in the place of G major's

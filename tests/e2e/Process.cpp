@@ -74,6 +74,7 @@ TProcess::TProcess(const std::vector<std::string>& argv, const TProcessOptions& 
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     if (options.QuietStderr) dup2(null, STDERR_FILENO);
+    if (options.StderrToOutput) dup2(pipeFds[1], STDERR_FILENO);
     int error = 0;
     if (!options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) error = errno;
     if (!error) {
@@ -105,6 +106,10 @@ void TProcess::Kill() {
   if (status_) return;
   kill(pid_, SIGKILL);
   Wait(-1);
+}
+
+void TProcess::Signal(int signal) {
+  if (!status_) kill(pid_, signal);
 }
 
 bool TProcess::FillBuffer(int timeoutMs) {

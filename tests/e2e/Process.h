@@ -1,6 +1,7 @@
 // TProcess: a child program for end-to-end tests. Its standard output is read line by
-// line; its standard error goes to the test's (or nowhere, when quiet). It is killed when
-// the object goes, and also when the test program dies, so no child outlives a test.
+// line; its standard error goes to the test's (or nowhere, when quiet, or into that
+// output). It is killed when the object goes, and also when the test program dies, so
+// no child outlives a test.
 #pragma once
 
 #include <sys/types.h>
@@ -13,6 +14,7 @@ struct TProcessOptions {
   std::vector<std::string> Env;  // NAME=value added or replaced; "NAME" alone removes it
   std::string WorkDir;           // empty: the test's own
   bool QuietStderr = false;
+  bool StderrToOutput = false;  // standard error is read with standard output
 };
 
 class TProcess {
@@ -36,6 +38,8 @@ class TProcess {
   // All output up to the program's end; kills it after `timeoutMs`.
   std::string ReadAll(int timeoutMs);
   void Kill();
+  // Sends the signal (SIGTERM, SIGINT...) to the program, if it still runs.
+  void Signal(int signal);
 
   // True when `program` can be found in PATH.
   static bool Installed(const std::string& program);

@@ -3,7 +3,10 @@
 // circle, a real click ticks "play major scale" and a real double click on G plays
 // G A B C D E F# G, which the file holds note for note. Each is started from another
 // folder than its own: the build's program finds its scale files beside it, an installed
-// copy started from / finds them in its data folder.
+// copy started from / finds them in its data folder. SIGTERM while it sounds ends the
+// program well.
+#include <signal.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,21 @@ class ScaleSoundE2eTest : public MainWindowE2eTest {
 TEST_F(ScaleSoundE2eTest, TickingPlayMajorAndDoubleClickingGSoundsItsScale) {
   const TTempFolder elsewhere;
   ExpectTheScaleOfG(TONMIRA_PROGRAM, elsewhere.Path().string());
+}
+
+// As at the session's end: through the window's close handler, and with status 0.
+TEST_F(ScaleSoundE2eTest, SigtermWhileAScaleSoundsEndsTheProgramWithZero) {
+  const TTempFolder folder;
+  const std::string file = (folder.Path() / "sound.raw").string();
+  Start(TONMIRA_PROGRAM, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file});
+  UncoverAndTickMajor();
+  if (HasFatalFailure()) return;
+  const TKeyRow& g = *FindKeyRow("Panel2");
+  DoubleClick(g.Left + 16, g.Top + 16);
+  ASSERT_TRUE(WaitForDiskSound(file, 1.0)) << "the sound output wrote too little";
+  ASSERT_FALSE(Silent(ReadDiskSound(file))) << "the scale did not sound";
+  program_->Signal(SIGTERM);
+  EXPECT_EQ(program_->Wait(10000), 0);
 }
 
 TEST_F(ScaleSoundE2eTest, InstalledAndStartedFromTheRootItPlaysTheScaleFromItsDataFolder) {

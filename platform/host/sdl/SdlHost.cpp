@@ -4,38 +4,53 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <map>
 
 #include "platform/classes/Exceptions.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
+#include "platform/host/sdl/DisplayWatchdog.h"
 #include "platform/host/sdl/SdlAudioOutput.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
+#include "platform/host/sdl/TerminationSignals.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
 #include "platform/host/sdl/X11Resources.h"
 
 namespace {
 
+// How a display that the environment names failed.
+enum class TDisplayFault : uint8_t { Unreachable, Silent };
+
 // Why no display came up, from the displays the environment names: one that is named but
-// cannot be reached is another trouble than none being named. SDL's own reason follows
-// when it has one.
-std::string NoDisplay(const std::string& sdlReason) {
+// cannot be reached, or does not answer, is another trouble than none being named. SDL's
+// own error is left out: it says only that its driver is not available.
+std::string NoDisplay(TDisplayFault fault) {
   std::vector<std::string> named;
   if (const char* x = SDL_getenv("DISPLAY"); x && *x)
     named.push_back("the X display \"" + std::string(x) + "\" (DISPLAY)");
   if (const char* wayland = SDL_getenv("WAYLAND_DISPLAY"); wayland && *wayland)
     named.push_back("the Wayland display \"" + std::string(wayland) + "\" (WAYLAND_DISPLAY)");
+  const bool silent = fault == TDisplayFault::Silent;
   std::string why;
   if (named.empty())
     why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
   else if (named.size() == 1)
-    why = named[0] + " cannot be reached";
+    why = named[0] + (silent ? " does not answer" : " cannot be reached");
   else
-    why = "neither " + named[0] + " nor " + named[1] + " can be reached";
-  return "cannot open a display: " + why + (sdlReason.empty() ? "" : " (" + sdlReason + ")");
+    why = "neither " + named[0] + " nor " + named[1] + (silent ? " answers" : " can be reached");
+  return "cannot open a display: " + why;
 }
+
+bool Named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// A display answers a new connection in milliseconds, even over a slow network.
+constexpr std::chrono::seconds kDisplayAnswerTime{5};
 
 SDL_SystemCursor SystemCursorOf(TCursor cursor) {
   switch (cursor) {
@@ -136,34 +151,54 @@ struct TSdlHost::TState {
 };
 
 TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
+  CatchTerminationSignals();
+  if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
+    throw EHostError(NoDisplay(TDisplayFault::Unreachable));
   // Closing the last window is the program's decision (a form may refuse to close); a
   // desktop tool must neither keep the screen saver away nor turn off the compositor.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL's own handlers would only queue a quit event, which nobody reads while a display
+  // keeps start-up waiting.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL's try at a Wayland display that nobody named ends in libwayland's own complaint
+  // on standard error.
+  if (!Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   InstallX11ErrorHandler();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw EHostError(NoDisplay(SDL_GetError()));
-  // With no display SDL quietly comes up on a driver that shows nothing.
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (driver != "x11" && driver != "wayland") {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw EHostError(NoDisplay(""));
+  {
+    const TDisplayWatchdog watchdog(kDisplayAnswerTime, NoDisplay(TDisplayFault::Silent));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw EHostError(NoDisplay(TDisplayFault::Unreachable));
+    // With no display SDL quietly comes up on a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11" && driver != "wayland") {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw EHostError(NoDisplay(TDisplayFault::Unreachable));
+    }
+    // X11 shows a window surface directly; without this SDL first builds an OpenGL
+    // context to test, which costs 50-70 ms of start-up. Wayland has no direct path, and
+    // its compositor scales the windows of programs like this one itself.
+    if (driver == "x11") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      const char* gdkScale = SDL_getenv("GDK_SCALE");
+      state_->Scale = DesktopScale({.Requested = requestedScale,
+                                    .GdkScale = gdkScale ? gdkScale : "",
+                                    .XResources = &X11ResourceDatabase,
+                                    .Display = DisplayDensity()});
+    }
   }
-  // X11 shows a window surface directly; without this SDL first builds an OpenGL context
-  // to test, which costs 50-70 ms of start-up. Wayland has no direct path and needs it.
-  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   state_->WakeEvent = SDL_RegisterEvents(1);
-  // A Wayland compositor scales the windows of programs like this one itself.
-  if (driver == "x11") {
-    const char* gdkScale = SDL_getenv("GDK_SCALE");
-    state_->Scale = DesktopScale({.Requested = requestedScale,
-                                  .GdkScale = gdkScale ? gdkScale : "",
-                                  .XResources = &X11ResourceDatabase,
-                                  .Display = DisplayDensity()});
-  }
+  // From here a termination signal closes the windows as the session's end does.
+  DeliverTerminationSignals([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
 }
 
 TSdlHost::~TSdlHost() {
+  DeliverTerminationSignals(nullptr);
   state_->Audio.Close();
   for (SDL_Cursor* cursor : state_->Cursors)
     if (cursor) SDL_FreeCursor(cursor);
