@@ -9,12 +9,14 @@
 #include "app/main_window.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/StartupTrace.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/host/sdl/TerminationSignals.h"
 
 int main(int argc, char** argv) {
+  StartupTrace::Mark("static objects made");
   CatchTerminationSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const TCommandLine line = ParseCommandLine(args);
@@ -36,17 +38,21 @@ int main(int argc, char** argv) {
   std::optional<TSdlHost> host;
   try {
     TFontEngine::Instance().CheckFonts();
+    StartupTrace::Mark("fonts checked");
     host.emplace(line.Scale);
   } catch (const Exception& error) {
     std::cerr << "tonmira: " << error.what() << "\n";
     return 1;
   }
+  StartupTrace::Mark("display opened");
   InitPlatform(*host);
   TForm1* Form1 = nullptr;
   Application->CreateForm(Form1);
+  StartupTrace::Mark("main window read");
   // The sound font loads once the window shows its first frame, which it would slow down,
   // and long before a user can have chosen a scale.
   Form1->Show();
+  StartupTrace::Mark("main window shown");
   Application->ProcessMessages();
   StartSynthesizerLoading();
   Application->Run();

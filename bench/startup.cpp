@@ -8,13 +8,21 @@
 //
 // Both times end when the new window's first frame shows on the X server (the bare
 // window's fill, the program's menu bar text), watched every half millisecond. The goal:
-// the program's median at most 1.2 times the bare window's.
+// the program's median at most 1.1 times the bare window's.
+//
+// Each start of the program also keeps its record of the start-up's phases
+// (TONMIRA_STARTUP_TRACE), and the median of each phase is printed beside the bare
+// window's total, so that a slower start shows where its time went.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -60,49 +68,106 @@ TVirtualDisplay& Xvfb() {
 constexpr int kTitleWidth = 40, kTitleHeight = 20;
 constexpr int kTimeoutMs = 10000;
 
-// Milliseconds from starting a program to its new window showing its first frame on the
-// X server: for the bare window its face-coloured fill, for the program its menu bar's
-// text. Both are watched the same way, every half millisecond.
-double FirstFrame(const char* path, bool text) {
-  const std::set<unsigned long> before = Xvfb().TopLevelWindows();
-  const auto start = Clock::now();
-  TChild child({path}, Xvfb().Name());
-  while (!Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text)) {
-    if (Clock::now() - start > std::chrono::milliseconds(kTimeoutMs))
-      throw std::runtime_error(std::string(path) + ": its window did not show");
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  const double ms = Milliseconds(Clock::now() - start);
-  child.Stop();
-  return ms;
-}
-
-double BareWindowFirstFrame() {
-  return FirstFrame(BARE_SDL_WINDOW, false);
-}
-double ProgramFirstFrame() {
-  return FirstFrame(TONMIRA_PROGRAM, true);
-}
-
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
+// The program's phases in the order of its first start, each with its time in every start.
+struct TPhases {
+  std::vector<std::string> Order;
+  std::map<std::string, std::vector<double>> Ms;
+
+  void Add(const std::string& phase, double ms) {
+    auto [it, added] = Ms.try_emplace(phase);
+    if (added) Order.push_back(phase);
+    it->second.push_back(ms);
+  }
+};
+
+const std::string& TracePath() {
+  static const std::string path = "/tmp/tonmira-startup-" + std::to_string(getpid()) + ".trace";
+  return path;
+}
+
+// Reads one start's record into `phases`: the time from starting the process to its first
+// mark, from each mark to the next, and from the last to the frame being seen. A phase
+// marked again ("font face opened") is told apart by its count.
+void ReadRecord(Clock::time_point started, Clock::time_point seen, TPhases& phases) {
+  std::ifstream in(TracePath());
+  std::map<std::string, int> times;
+  long long previous =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+  std::string previousName = "process started";
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    long long ns = 0;
+    std::string name;
+    if (!(fields >> ns) || !std::getline(fields >> std::ws, name)) continue;
+    if (const int n = ++times[name]; n > 1) name += " (" + std::to_string(n) + ")";
+    phases.Add(previousName + " to " + name, static_cast<double>(ns - previous) / 1e6);
+    previous = ns;
+    previousName = name;
+  }
+  const long long seenNs =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(seen.time_since_epoch()).count();
+  phases.Add(previousName + " to seen on the X server",
+             static_cast<double>(seenNs - previous) / 1e6);
+}
+
+// Milliseconds from starting a program to its new window showing its first frame on the
+// X server: for the bare window its face-coloured fill, for the program its menu bar's
+// text. Both are watched the same way, every half millisecond. Given `phases`, the
+// program keeps its record of the start-up, which is read into them.
+double FirstFrame(const char* path, bool text, TPhases* phases = nullptr) {
+  const std::set<unsigned long> before = Xvfb().TopLevelWindows();
+  std::vector<std::string> env;
+  if (phases) {
+    std::remove(TracePath().c_str());
+    env.push_back("TONMIRA_STARTUP_TRACE=" + TracePath());
+  }
+  const auto start = Clock::now();
+  TChild child({path}, Xvfb().Name(), env);
+  while (!Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text)) {
+    if (Clock::now() - start > std::chrono::milliseconds(kTimeoutMs))
+      throw std::runtime_error(std::string(path) + ": its window did not show");
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  const auto seen = Clock::now();
+  child.Stop();
+  if (phases) ReadRecord(start, seen, *phases);
+  return Milliseconds(seen - start);
+}
+
+double BareWindowFirstFrame() {
+  return FirstFrame(BARE_SDL_WINDOW, false);
+}
+double ProgramFirstFrame(TPhases& phases) {
+  return FirstFrame(TONMIRA_PROGRAM, true, &phases);
+}
+
 // The two start in turn, so that both meet the same load on the machine.
 void CompareUnderXvfb(int rounds) {
   std::vector<double> bare, program;
+  TPhases phases;
   for (int i = 0; i < rounds; ++i) {
     bare.push_back(BareWindowFirstFrame());
-    program.push_back(ProgramFirstFrame());
+    program.push_back(ProgramFirstFrame(phases));
   }
+  std::remove(TracePath().c_str());
   std::printf("\nFirst frame under Xvfb, %d starts each, in turn (ms):\n", rounds);
   std::printf("  %-16s %8s %8s %8s\n", "", "10%", "median", "90%");
   for (const auto& [name, times] : {std::pair{"bare SDL window", &bare}, {"tonmira", &program}})
     std::printf("  %-16s %8.1f %8.1f %8.1f\n", name, Percentile(*times, 0.1),
                 Percentile(*times, 0.5), Percentile(*times, 0.9));
-  std::printf("  tonmira / bare SDL window, medians: %.2f (goal: at most 1.2)\n",
+  std::printf("  tonmira / bare SDL window, medians: %.2f (goal: at most 1.1)\n",
               Percentile(program, 0.5) / Percentile(bare, 0.5));
+  std::printf("\nWhere tonmira's start-up goes, median of each phase over its starts (ms):\n");
+  for (const std::string& phase : phases.Order)
+    std::printf("  %-60s %7.2f\n", phase.c_str(), Percentile(phases.Ms[phase], 0.5));
+  std::printf("  %-60s %7.2f\n", "tonmira, the whole start-up", Percentile(program, 0.5));
+  std::printf("  %-60s %7.2f\n", "bare SDL window, the whole start-up", Percentile(bare, 0.5));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/StartupTrace.h"
 
 // Two fontconfig configurations. The quick one knows only the system's and the user's
 // font folders and their caches: it starts in a fraction of a millisecond and serves the
@@ -150,7 +151,10 @@ TFontFace& TFontEngine::Face(const std::string& name, int height, TFontStyles st
   if (!libraries_->Error.empty()) throw Exception("cannot draw text: " + libraries_->Error);
   TKey key{name, height, style};
   auto it = faces_.find(key);
-  if (it == faces_.end()) it = faces_.emplace(key, Open(key)).first;
+  if (it == faces_.end()) {
+    it = faces_.emplace(key, Open(key)).first;
+    StartupTrace::Mark("font face opened");
+  }
   lastKey_ = &it->first;
   lastFace_ = it->second.get();
   return *lastFace_;

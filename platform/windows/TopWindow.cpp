@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/classes/StartupTrace.h"
 #include "platform/host/DisplayScale.h"
 
 namespace {
@@ -120,6 +121,7 @@ void TTopWindow::PaintDirty() {
   const std::vector<TRect> rects = std::move(dirty_);
   dirty_.clear();
   for (const TRect& r : rects) PaintRect(r);
+  StartupTrace::Mark("window painted");
   Present(rects);
   if (paintError_) std::rethrow_exception(std::exchange(paintError_, nullptr));
 }

@@ -40,6 +40,7 @@ class TProcess {
   void Kill();
   // Sends the signal (SIGTERM, SIGINT...) to the program, if it still runs.
   void Signal(int signal);
+  pid_t Pid() const { return pid_; }
 
   // True when `program` can be found in PATH.
   static bool Installed(const std::string& program);

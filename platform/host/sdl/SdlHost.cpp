@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/StartupTrace.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/DisplayWatchdog.h"
@@ -170,6 +171,7 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
     const TDisplayWatchdog watchdog(kDisplayAnswerTime, NoDisplay(TDisplayFault::Silent));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw EHostError(NoDisplay(TDisplayFault::Unreachable));
+    StartupTrace::Mark("SDL video started");
     // With no display SDL quietly comes up on a driver that shows nothing.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (driver != "x11" && driver != "wayland") {
@@ -186,6 +188,7 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
                                     .GdkScale = gdkScale ? gdkScale : "",
                                     .XResources = &X11ResourceDatabase,
                                     .Display = DisplayDensity()});
+      StartupTrace::Mark("display scale read");
     }
   }
   state_->WakeEvent = SDL_RegisterEvents(1);
@@ -224,6 +227,7 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
     SDL_DestroyWindow(window);
     throw EHostError("cannot draw into the window \"" + params.Title + "\": " + why);
   }
+  StartupTrace::Mark("window created");
   if (params.Icon && params.IconSize > 0 &&
       params.Icon->size() >= static_cast<size_t>(params.IconSize) * params.IconSize) {
     std::vector<TPixel> pixels(
@@ -242,7 +246,9 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   SetX11FrameFunctions(window, {.Resize = (params.Frame & hfResizable) != 0,
                                 .Minimize = (params.Frame & hfMinimize) != 0,
                                 .Maximize = (params.Frame & hfMaximize) != 0});
+  StartupTrace::Mark("window hints set");
   SDL_ShowWindow(window);
+  StartupTrace::Mark("window mapped");
   const THostWindow id = SDL_GetWindowID(window);
   state_->Windows[id] = window;
   // A window without a cursor of its own shows the X server's cross; setting the cursor
@@ -313,7 +319,11 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
     shown.push_back({c.Left, c.Top, c.Width(), c.Height()});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));
+  if (!shown.empty()) {
+    StartupTrace::Mark("frame copied");
+    SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));
+    StartupTrace::Finish("frame presented");
+  }
   if (state_->ArrowDue) SetCursor(crDefault);
 }
 
