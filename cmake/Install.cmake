@@ -109,9 +109,9 @@ install(FILES ${_tonmira_desktop}/lintian-overrides DESTINATION ${CMAKE_INSTALL_
         RENAME tonmira)
 
 # The Debian package, installed under /usr whatever the build's own prefix. The
-# libraries it links come from dpkg-shlibdeps; FluidSynth, which the program opens at
-# run time, the fonts and the sound font are named here, since dpkg-shlibdeps cannot see
-# them.
+# libraries it links come from dpkg-shlibdeps; FluidSynth and fontconfig, which the
+# program opens at run time, the fonts and the sound font are named here, since
+# dpkg-shlibdeps cannot see them.
 set(CPACK_PACKAGE_NAME tonmira)
 set(CPACK_PACKAGE_VENDOR "The Tonmira developers")
 set(CPACK_PACKAGE_CONTACT ${TONMIRA_MAINTAINER})
@@ -132,6 +132,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${TONMIRA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, libfontconfig1, fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 include(CPack)

@@ -1,6 +1,5 @@
 #include "platform/graphics/FontEngine.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <strings.h>
@@ -12,20 +11,27 @@
 
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/StartupTrace.h"
+#include "platform/graphics/FontconfigLibrary.h"
+#include "platform/graphics/InstalledFontFiles.h"
 
 // Two fontconfig configurations. The quick one knows only the system's and the user's
-// font folders and their caches: it starts in a fraction of a millisecond and serves the
-// classic names, which ask for their faces by exact family. The system's own, with its
-// aliases and substitutions, takes several milliseconds to read, so it is loaded only
-// when a font is asked for by some other name. A user who points fontconfig at a
-// configuration of their own (FONTCONFIG_FILE or FONTCONFIG_PATH) gets that one for every
-// name, as in every other program that uses fontconfig.
+// font folders and their caches: it starts in a few milliseconds and serves the classic
+// names, which ask for their faces by exact family. The system's own, with its aliases
+// and substitutions, takes longer to read, so it is loaded only when a font is asked for
+// by some other name. Both are loaded at their first use: the classic names' faces are
+// first looked for at the places the distributions install them, which needs neither.
+// A user who points fontconfig at a configuration of their own (FONTCONFIG_FILE or
+// FONTCONFIG_PATH) gets that one for every name, as in every other program that uses
+// fontconfig.
 struct TFontEngine::TLibraries {
   FT_Library FreeType = nullptr;
+  const TFontconfigLibrary* Fc = nullptr;  // once a configuration is loaded
   FcConfig* Quick = nullptr;
   FcConfig* System = nullptr;
+  bool QuickLoaded = false;
   bool SystemLoaded = false;
-  std::string Error;  // why fonts cannot be used at all; empty when they can
+  bool OwnConfig = false;  // the user named a fontconfig configuration
+  std::string Error;       // why fonts cannot be used at all; empty when they can
 
   TLibraries() {
     if (FT_Init_FreeType(&FreeType) != 0) {
@@ -33,41 +39,48 @@ struct TFontEngine::TLibraries {
       Error = "the FreeType font library could not be started";
       return;
     }
+    OwnConfig = std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
+    if (OwnConfig && !SystemConfig())
+      Error = "fontconfig could not load the configuration it was given";
+  }
+  ~TLibraries() {
+    if (Quick) Fc->ConfigDestroy(Quick);
+    if (System) Fc->ConfigDestroy(System);
+    if (FreeType) FT_Done_FreeType(FreeType);
+  }
+
+  FcConfig* QuickConfig() {
     static constexpr char kQuickConfig[] =
         "<?xml version=\"1.0\"?><fontconfig>"
         "<dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir>"
         "<dir prefix=\"xdg\">fonts</dir><dir>~/.fonts</dir>"
         "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
         "</fontconfig>";
-    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) {
-      if (!SystemConfig()) Error = "fontconfig could not load the configuration it was given";
-      return;
+    if (!QuickLoaded && (Fc = FontconfigLibrary())) {
+      QuickLoaded = true;
+      Quick = Fc->ConfigCreate();
+      if (Quick && (!Fc->ConfigParseAndLoadFromMemory(
+                        Quick, reinterpret_cast<const FcChar8*>(kQuickConfig), FcFalse) ||
+                    !Fc->ConfigBuildFonts(Quick))) {
+        Fc->ConfigDestroy(Quick);
+        Quick = nullptr;
+      }
     }
-    Quick = FcConfigCreate();
-    if (Quick && (!FcConfigParseAndLoadFromMemory(
-                      Quick, reinterpret_cast<const FcChar8*>(kQuickConfig), FcFalse) ||
-                  !FcConfigBuildFonts(Quick))) {
-      FcConfigDestroy(Quick);
-      Quick = nullptr;
-    }
-    if (!Quick && !SystemConfig())
-      Error = "fontconfig could not load its configuration (see /etc/fonts/fonts.conf)";
+    return Quick;
   }
-  ~TLibraries() {
-    if (Quick) FcConfigDestroy(Quick);
-    if (System) FcConfigDestroy(System);
-    if (FreeType) FT_Done_FreeType(FreeType);
-  }
-
   FcConfig* SystemConfig() {
-    if (!SystemLoaded) {
+    if (!SystemLoaded && (Fc = FontconfigLibrary())) {
       SystemLoaded = true;
-      System = FcInitLoadConfigAndFonts();
+      System = Fc->InitLoadConfigAndFonts();
     }
     return System;
   }
   // The configuration for a family asked for exactly, or by a name of its own.
-  FcConfig* ConfigFor(bool exact) { return exact && Quick ? Quick : SystemConfig(); }
+  FcConfig* ConfigFor(bool exact) {
+    if (exact && !OwnConfig)
+      if (FcConfig* quick = QuickConfig()) return quick;
+    return SystemConfig();
+  }
 };
 
 namespace {
@@ -96,36 +109,36 @@ using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 // The face fontconfig picks for the family and style; with `exact`, only one of that
 // family, not a substitute.
-std::optional<TMatch> Match(FcConfig* config, const std::string& family, bool bold, bool italic,
-                            bool exact) {
-  TPattern request(FcPatternCreate(), &FcPatternDestroy);
+std::optional<TMatch> Match(const TFontconfigLibrary& fc, FcConfig* config,
+                            const std::string& family, bool bold, bool italic, bool exact) {
+  TPattern request(fc.PatternCreate(), fc.PatternDestroy);
   if (!request) return std::nullopt;
-  FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, request.get(), FcMatchPattern);
-  FcDefaultSubstitute(request.get());
+  fc.PatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  fc.PatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  fc.PatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  fc.PatternAddBool(request.get(), FC_SCALABLE, FcTrue);
+  fc.ConfigSubstitute(config, request.get(), FcMatchPattern);
+  fc.DefaultSubstitute(request.get());
   FcResult result;
-  TPattern match(FcFontMatch(config, request.get(), &result), &FcPatternDestroy);
+  TPattern match(fc.FontMatch(config, request.get(), &result), fc.PatternDestroy);
   if (!match) return std::nullopt;
 
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  if (fc.PatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
   if (exact) {
     bool same = false;
     FcChar8* name = nullptr;
-    for (int i = 0; !same && FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch;
+    for (int i = 0; !same && fc.PatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch;
          ++i)
       same = strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0;
     if (!same) return std::nullopt;
   }
   TMatch m;
   m.File = reinterpret_cast<const char*>(file);
-  FcPatternGetInteger(match.get(), FC_INDEX, 0, &m.Index);
+  fc.PatternGetInteger(match.get(), FC_INDEX, 0, &m.Index);
   int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
+  fc.PatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+  fc.PatternGetInteger(match.get(), FC_SLANT, 0, &slant);
   m.Synthesis = {bold && weight < FC_WEIGHT_DEMIBOLD, italic && slant == FC_SLANT_ROMAN};
   return m;
 }
@@ -183,9 +196,12 @@ std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {
   for (const char* fallback : kFallbacks) families.emplace_back(fallback, true);
 
   for (const auto& [family, exact] : families) {
+    if (exact && !libraries_->OwnConfig)
+      if (auto face = OpenInstalledFace(libraries_->FreeType, family, bold, italic, key.Height))
+        return face;
     FcConfig* config = libraries_->ConfigFor(exact);
     if (!config) continue;
-    const auto match = Match(config, family, bold, italic, exact);
+    const auto match = Match(*libraries_->Fc, config, family, bold, italic, exact);
     if (!match) continue;
     FT_Face face = nullptr;
     if (FT_New_Face(libraries_->FreeType, match->File.c_str(), match->Index, &face) != 0) continue;

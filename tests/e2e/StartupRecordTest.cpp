@@ -1,6 +1,7 @@
 // The record of one start of the real program (TONMIRA_STARTUP_TRACE): written once the
 // first frame is out, its phases in the order they ran, from the end of the dynamic
-// loader's work to the present.
+// loader's work to the present; and what the first frame does not need is not loaded
+// for it.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,13 @@ std::vector<TMark> WaitForRecord(const std::filesystem::path& file) {
   return marks;
 }
 
+std::string MappedFiles(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 TEST_F(MainWindowE2eTest, StartUpRecordHoldsEveryPhaseInOrderUpToThePresent) {
@@ -66,4 +74,8 @@ TEST_F(MainWindowE2eTest, StartUpRecordHoldsEveryPhaseInOrderUpToThePresent) {
       "font face opened",  "font face opened",    "window painted",   "frame copied",
       "frame presented"};
   EXPECT_EQ(phases, expected);
+
+  // The first frame's faces come straight from their files: fontconfig, which only a font
+  // of another name needs, is not even loaded.
+  EXPECT_EQ(MappedFiles(program_->Pid()).find("libfontconfig"), std::string::npos);
 }
