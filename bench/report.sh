@@ -34,11 +34,11 @@ row "live cover drag, per move" "$(awk -v s="$per_move" 'BEGIN { printf "%.1f us
 # Start-up: the program and a bare SDL window each started forty times on one virtual X
 # server, until the first frame shows.
 startup=$(./startup --benchmark_filter=none 2>&1 || true)
-bare=$(awk '$1 == "bare" { print $5 }' <<<"$startup")
+bare=$(awk '$1 == "bare" && $3 == "window" { print $5; exit }' <<<"$startup")
 program=$(awk '$1 == "tonmira" && $2 != "/" { print $3 }' <<<"$startup")
 ratio=$(awk -F': ' '/medians/ { split($2, a, " "); print a[1] }' <<<"$startup")
 row "start-up to the first frame (median)" "${program:-?} ms (${ratio:-?} x)" \
-  "bare SDL window ${bare:-?} ms" "at most 1.2 x the bare window"
+  "bare SDL window ${bare:-?} ms" "at most 1.1 x the bare window"
 
 # Scale playback prints its own table, figure and goal; its rows join this one.
 playback=$(./playback 2>&1 | awk '/measured/ { on = 1; next } on && NF')
@@ -51,3 +51,6 @@ printf '%s\n' "${rows[@]}"
 echo
 echo "Scale playback (measured, goal):"
 printf '%s\n' "$playback"
+echo
+# Where the start-up's time went, phase by phase, for a regression to be found.
+awk '/^Where tonmira/ { on = 1 } on' <<<"$startup"
