@@ -10,6 +10,8 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils
+  # The end-to-end tests under real window managers.
+  openbox icewm
   # The install check: the validators of the desktop entry and the metainfo,
   # dpkg-shlibdeps and file, with which cpack finds the Debian package's libraries, and
   # lintian, which checks the package as Debian does.

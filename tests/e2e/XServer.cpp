@@ -16,15 +16,6 @@ int IgnoreXError(Display*, XErrorEvent*) {
   return 0;
 }
 
-std::string RegexQuote(const std::string& text) {
-  std::string quoted;
-  for (const char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) quoted += '\\';
-    quoted += c;
-  }
-  return quoted;
-}
-
 }  // namespace
 
 TXServer::TXServer(int width, int height) : width_(width), height_(height) {
@@ -60,12 +51,47 @@ std::string TXServer::Xdotool(const std::vector<std::string>& args, int timeoutM
   return out;
 }
 
+namespace {
+
+// The shown windows with this title at and below `window`: window managers put the
+// program's windows into frames of their own.
+void FindShown(Display* display, Window window, const std::string& title,
+               std::vector<unsigned long>& found) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+    return;
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) && name) {
+    if (title == name) found.push_back(window);
+    XFree(name);
+  }
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) FindShown(display, children[i], title, found);
+  if (children) XFree(children);
+}
+
+}  // namespace
+
 unsigned long TXServer::WaitForWindow(const std::string& title, int timeoutMs) {
-  TProcess search(
-      {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + RegexQuote(title) + "$"},
-      {.Env = {DisplayEnv()}});
-  const std::string out = search.ReadAll(timeoutMs);
-  return out.empty() ? 0 : std::stoul(out);
+  const std::vector<unsigned long> shown = WaitForWindows(title, 1, timeoutMs);
+  return shown.empty() ? 0 : shown.front();
+}
+
+// Looked for with our own connection, whose errors are ignored: a window that closes while
+// it is looked at (as a window manager's own windows do) would end xdotool's search.
+std::vector<unsigned long> TXServer::WaitForWindows(const std::string& title, size_t count,
+                                                    int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    std::vector<unsigned long> shown;
+    FindShown(display_, DefaultRootWindow(display_), title, shown);
+    if (shown.size() >= count) return shown;
+    if (std::chrono::steady_clock::now() >= deadline) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 TWindowGeometry TXServer::Geometry(unsigned long window) {
@@ -163,4 +189,97 @@ void TXServer::SetResources(const std::string& resources) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
                   static_cast<int>(resources.size()));
   XSync(display_, False);
+}
+
+bool TXServer::WaitForWindowManager(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+unsigned long TXServer::OpenWindow(int left, int top, int width, int height) {
+  const Window window =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), left, top,
+                          static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, 0);
+  // The place is the user's choice, so window managers keep it.
+  XSizeHints hints{};
+  hints.flags = USPosition;
+  hints.x = left;
+  hints.y = top;
+  XSetWMNormalHints(display_, window, &hints);
+  XStoreName(display_, window, "other window");
+  XMapWindow(display_, window);
+  // A window manager shows it once it has framed it: a click before that finds nothing.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  XWindowAttributes attributes{};
+  while (XGetWindowAttributes(display_, window, &attributes) &&
+         attributes.map_state != IsViewable) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      throw std::runtime_error("the window manager did not show a window");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return window;
+}
+
+namespace {
+
+void SendToWindowManager(Display* display, Window window, const char* message,
+                         std::initializer_list<long> data) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display, message, False);
+  e.xclient.format = 32;
+  int i = 0;
+  for (const long d : data) e.xclient.data.l[i++] = d;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(display, False);
+}
+
+}  // namespace
+
+void TXServer::RequestMaximize(unsigned long window, bool maximize) {
+  // _NET_WM_STATE: remove 0, add 1; two states at once; the request comes from a pager.
+  SendToWindowManager(
+      display_, window, "_NET_WM_STATE",
+      {maximize ? 1 : 0,
+       static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+       static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 2});
+}
+
+void TXServer::RequestCloseFromWindowManager(unsigned long window) {
+  SendToWindowManager(display_, window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+}
+
+std::vector<unsigned long> TXServer::Cardinals(unsigned long window, const std::string& property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property.c_str(), False), 0,
+                         1 << 24, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 32) {
+    // Xlib hands 32-bit values over in longs.
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+std::vector<std::string> TXServer::AtomNames(unsigned long window, const std::string& property) {
+  std::vector<std::string> names;
+  for (const unsigned long atom : Cardinals(window, property)) {
+    char* name = XGetAtomName(display_, atom);
+    if (!name) continue;
+    names.emplace_back(name);
+    XFree(name);
+  }
+  return names;
 }

@@ -35,6 +35,10 @@ class TXServer {
 
   // The shown window with exactly this title, once it appears; 0 when none came in time.
   unsigned long WaitForWindow(const std::string& title, int timeoutMs = 10000);
+  // At least `count` shown windows with exactly this title, once they appear, in the order
+  // of the window tree; none when fewer came in time.
+  std::vector<unsigned long> WaitForWindows(const std::string& title, size_t count,
+                                            int timeoutMs = 10000);
   TWindowGeometry Geometry(unsigned long window);
   // Waits until the window has the keyboard focus; false when it did not get it in time.
   bool WaitForFocus(unsigned long window, int timeoutMs = 10000);
@@ -55,6 +59,22 @@ class TXServer {
   void Remap(unsigned long window);
   // Replaces the server's resource database (Xft.dpi and the like), as xrdb does.
   void SetResources(const std::string& resources);
+
+  // What a window manager does and says. A window manager, once it runs, names itself on
+  // the root window; false when none did in time.
+  bool WaitForWindowManager(int timeoutMs = 10000);
+  // A plain window of the test's own, shown at this place, which takes the focus from the
+  // program's windows when clicked.
+  unsigned long OpenWindow(int left, int top, int width, int height);
+  // Asks the window manager to maximize or restore the window, or to close it, as its
+  // frame's buttons and the task bars do.
+  void RequestMaximize(unsigned long window, bool maximize);
+  void RequestCloseFromWindowManager(unsigned long window);
+  // The names of the atoms in a property of the window, such as _NET_WM_STATE or
+  // _NET_WM_ALLOWED_ACTIONS; none when it has no such property.
+  std::vector<std::string> AtomNames(unsigned long window, const std::string& property);
+  // A property of 32-bit values, such as _NET_WM_ICON or _NET_FRAME_EXTENTS.
+  std::vector<unsigned long> Cardinals(unsigned long window, const std::string& property);
 
  private:
   // Runs xdotool against this server; throws std::runtime_error when it fails.

@@ -166,6 +166,9 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
   // SDL's try at a Wayland display that nobody named ends in libwayland's own complaint
   // on standard error.
   if (!Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // A click that brings an inactive window to the front acts on what it lands on too, as
+  // on any desktop; SDL drops one that comes with the keyboard focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   InstallX11ErrorHandler();
   {
     const TDisplayWatchdog watchdog(kDisplayAnswerTime, NoDisplay(TDisplayFault::Silent));
