@@ -3,31 +3,15 @@
 // not there, that display; with none named, that none is. Each on standard error, with
 // nothing else there, and the program ends with status 1.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/app/ProgramRun.h"
+
 namespace {
-
-struct TRun {
-  std::string Output;  // standard output and standard error
-  int Status = -1;     // the exit status; -1 when it did not exit by itself (an abort)
-};
-
-// Runs the program with the environment changed by `env` (as env(1) takes it).
-TRun RunProgram(const std::string& env) {
-  FILE* pipe = popen(("env " + env + " '" TONMIRA_PROGRAM "' 2>&1").c_str(), "r");
-  if (!pipe) return {};
-  std::string output;
-  char buffer[256];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 class ProgramStart : public testing::Test {
  protected:
