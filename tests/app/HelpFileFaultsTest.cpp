@@ -66,17 +66,13 @@ class HelpFileFaultsTest : public TMainWindowTest {
 TEST_F(HelpFileFaultsTest, EachBadHelpFileIsNamedWithWhatIsWrong) {
   const std::string real = RealHelpText();
   ASSERT_GT(real.size(), 1000u);
-  // Cut at a line's end inside the contents page, where it links to topics that no
-  // longer follow; a cut inside a link would be refused for the link instead.
-  const std::string truncated =
-      real.substr(0, real.rfind('\n', real.find("\n@topic", 1) / 2) + 1);
-  // Every topic follows the contents page, so its first link is the first one refused.
-  const size_t firstLink = truncated.find("](");
-  ASSERT_NE(firstLink, std::string::npos) << "the contents page links within its first half";
+  // Cut after the contents page's first line with a link, whose topic no longer follows.
+  const size_t firstLink = real.find("](");
+  ASSERT_LT(firstLink, real.find("\n@topic", 1)) << "the contents page links to a topic";
+  const std::string truncated = real.substr(0, real.find('\n', firstLink) + 1);
   const std::string firstTarget =
-      truncated.substr(firstLink + 2, truncated.find(')', firstLink) - firstLink - 2);
-  const size_t firstLinkLine =
-      1 + std::count(truncated.begin(), truncated.begin() + firstLink, '\n');
+      real.substr(firstLink + 2, real.find(')', firstLink) - firstLink - 2);
+  const size_t firstLinkLine = 1 + std::count(real.begin(), real.begin() + firstLink, '\n');
   std::string corrupt = real;
   corrupt.replace(corrupt.size() / 2, 4, "\xC3\x28\xFF\xFE");
   const size_t corruptLine = 1 + std::count(real.begin(), real.begin() + real.size() / 2, '\n');
