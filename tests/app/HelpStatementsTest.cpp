@@ -39,12 +39,16 @@ const THelpStatement kStatements[] = {
     // --- The cover ---------------------------------------------------------------------
     {"ClicksLandOnTheCover", "uncover",
      "Where the cover lies, a click or a double-click lands on the cover, not on what is "
-     "under it.",
+     "under it, and no key of the keyboard reaches what it hides.",
      [](T& t) {
        for (const TKeyRow& row : kKeyTable) t.DoubleClick(row);
        EXPECT_EQ(t.Form().Label1->Caption(), "");
        t.Ui().Click(t.Major());
        EXPECT_FALSE(t.Major().Checked());
+       for (int i = 0; i < 4; ++i) {
+         t.Ui().Tab();
+         EXPECT_EQ(t.Form().Window()->Focused(), &t.Cover()) << "Tab stays on the cover";
+       }
      }},
     {"ThePointerOnTheHandle", "uncover",
      "Point at the strip with the mouse. The pointer changes to an up-and-down arrow.",
@@ -276,22 +280,31 @@ const THelpStatement kStatements[] = {
        EXPECT_NE(text.find("Version " TONMIRA_VERSION), std::string::npos) << text;
        EXPECT_NE(text.find("written by"), std::string::npos) << text;
      }},
-    {"EachBoxClosesWithOK", "menus", "Each box closes with its OK button.",
+    {"EachBoxClosesWithOKEnterOrEscape", "menus",
+     "Each box closes with its OK button, or with Enter or Escape.",
      [](T& t) {
        std::vector<std::string> buttons;
-       t.Ui().AnswerDialogs([&](TForm& dialog) {
-         const TButton* only = nullptr;
-         for (int i = 0; i < dialog.ComponentCount(); ++i)
-           if (const auto* b = dynamic_cast<const TButton*>(dialog.Components(i))) {
-             buttons.push_back(b->Caption());
-             only = b;
-           }
-         if (only) t.Ui().ClickToDialog(dialog, *only);
-       });
-       t.Ui().ChooseMenu("Help", "message");
-       t.Ui().ChooseMenu("Help", "about");
+       const std::function<void(TForm&)> answers[] = {
+           [&](TForm& dialog) {
+             const TButton* only = nullptr;
+             for (int i = 0; i < dialog.ComponentCount(); ++i)
+               if (const auto* b = dynamic_cast<const TButton*>(dialog.Components(i))) {
+                 buttons.push_back(b->Caption());
+                 only = b;
+               }
+             if (only) t.Ui().ClickToDialog(dialog, *only);
+           },
+           [&](TForm& dialog) { t.Ui().KeyToDialog(dialog, vkReturn); },
+           [&](TForm& dialog) { t.Ui().KeyToDialog(dialog, vkEscape); },
+       };
+       for (const auto& answer : answers) {
+         t.Ui().AnswerDialogs(answer);
+         t.Ui().ChooseMenu("Help", "message");
+         t.Ui().ChooseMenu("Help", "about");
+         EXPECT_EQ(Application->ModalForm(), nullptr) << "each closed";
+       }
        EXPECT_EQ(buttons, (std::vector<std::string>{"OK", "OK"}));
-       EXPECT_EQ(Application->ModalForm(), nullptr) << "each closed";
+       EXPECT_EQ(t.Ui().Dialogs().size(), 6u);
      }},
     {"MenusByTheKeyboard", "menus",
      "Open a menu by clicking its name in the menu bar, or press Alt or F10 and use the arrow "
