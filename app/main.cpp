@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "platform/accessibility/AccessibilityBridge.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/StartupTrace.h"
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
   StartupTrace::Mark("main window shown");
   Application->ProcessMessages();
   StartSynthesizerLoading();
+  // Screen readers meet the program once its window shows, and only when the desktop
+  // asks for them.
+  StartAccessibilityBridge("Tonmira");
   Application->Run();
+  StopAccessibilityBridge();
   DonePlatform();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ std::vector<TWinControl*> DiscsClockwise(const TComponent& form) {
   for (size_t i = kKeyTable.size(); i-- > kSharpKeys;)
     discs.push_back(Named<TPanel>(form, kKeyTable[i].Disc));
   return discs;
+}
+
+// What a screen reader calls a key's disc: "G major", "F sharp major", "B flat major".
+std::string SpokenKeyName(std::string_view discLabel) {
+  std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(discLabel[0]))));
+  for (const char c : discLabel.substr(1)) name += c == '#' ? " sharp" : c == 'b' ? " flat" : "";
+  return name + " major";
 }
 
 }  // namespace
@@ -77,6 +85,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   // The keyboard goes round the circle with the arrow keys, and Tab comes to it as one
   // stop; Enter or the space bar then chooses a key as a double click does.
   AddFocusGroup(DiscsClockwise(*this));
+  for (const TKeyRow& row : kKeyTable)
+    Named<TControl>(*this, row.Disc)->SetAccessibleName(SpokenKeyName(row.DiscLabel));
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {

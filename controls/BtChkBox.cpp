@@ -62,6 +62,15 @@ const TClassInfo& TBitCheckBox::StaticClass() {
         .Event("OnKeyPress", &C::OnKeyPress)
         .Event("OnKeyUp", &C::OnKeyUp);
     PublishMouseEvents(b);
+    // Its action is a click: the state moves on and the click event follows.
+    b.AccessibleRole(TAccessibleRole::CheckBox)
+        .AccessibleStates([](const C& c) -> TAccessibleStates {
+          return asCheckable | (c.State() == cbChecked ? asChecked : 0);
+        })
+        .AccessibleActions([](C& c) {
+          return std::vector<TAccessibleAction>{
+              {"toggle", "tick or untick it", [&c] { c.Click(); }}};
+        });
     return b.Build();
   }();
   return info;
@@ -108,6 +117,7 @@ void TBitCheckBox::SetState(TCheckBoxState value) {
   if (value == state_) return;
   state_ = value;
   Invalidate();
+  AccessibleChanged(*this, TAccessibleChange::States);
 }
 
 void TBitCheckBox::SetCheckedGlyph(const TBitmap* value) {

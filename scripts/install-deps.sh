@@ -7,6 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
+  # The accessibility bridge's headers; the program opens the libraries themselves only
+  # while a screen reader listens.
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils

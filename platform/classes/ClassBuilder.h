@@ -11,12 +11,14 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/classes/Accessible.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Object.h"
 
@@ -172,7 +174,80 @@ class TClassBuilder {
     return *this;
   }
 
-  TClassInfo Build() { return std::move(info_); }
+  // --- What a screen reader learns (Accessible.h) -------------------------------------
+  // Each takes a callable on the class's objects; what a class leaves out comes from its
+  // ancestors, and the states of all of them are joined.
+  TClassBuilder& AccessibleRole(TAccessibleRole role) {
+    Accessible().Role = [role](const TObject&) { return role; };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleRole(F role) {
+    Accessible().Role = [role](const TObject& o) { return role(static_cast<const C&>(o)); };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleName(F name) {
+    Accessible().Name = [name](const TObject& o) {
+      return std::string(std::invoke(name, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleDescription(F description) {
+    Accessible().Description = [description](const TObject& o) {
+      return std::string(std::invoke(description, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleStates(F states) {
+    Accessible().States = [states](const TObject& o) -> TAccessibleStates {
+      return states(static_cast<const C&>(o));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleScreenRect(F rect) {
+    Accessible().ScreenRect = [rect](const TObject& o) { return rect(static_cast<const C&>(o)); };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleParent(F parent) {
+    Accessible().Parent = [parent](const TObject& o) -> TObject* {
+      return parent(static_cast<const C&>(o));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleChildren(F children) {
+    Accessible().Children = [children](const TObject& o) {
+      return children(static_cast<const C&>(o));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleText(F text) {
+    Accessible().Text = [text](const TObject& o) {
+      return std::string(std::invoke(text, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleActions(F actions) {
+    Accessible().Actions = [actions](TObject& o) { return actions(static_cast<C&>(o)); };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleParts(F parts) {
+    Accessible().Parts = [parts](TObject& o) { return parts(static_cast<C&>(o)); };
+    return *this;
+  }
+
+  TClassInfo Build() {
+    if (accessible_) info_.Accessible = std::move(accessible_);
+    return std::move(info_);
+  }
 
  private:
   TPropertyInfo& Add(std::string name, TPropKind kind) {
@@ -193,5 +268,11 @@ class TClassBuilder {
     }
   }
 
+  TAccessibleInfo& Accessible() {
+    if (!accessible_) accessible_ = std::make_shared<TAccessibleInfo>();
+    return *accessible_;
+  }
+
   TClassInfo info_;
+  std::shared_ptr<TAccessibleInfo> accessible_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/classes/Accessible.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 
@@ -31,6 +32,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 
 TComponent::~TComponent() {
   state_ |= csDestroying;
+  AccessibleChanged(*this, TAccessibleChange::Destroyed);
   DestroyComponents();
   if (owner_) owner_->Remove(this);
 }

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ class TObject;
 class TPersistent;
 class TComponent;
 struct TClassInfo;
+struct TAccessibleInfo;
 
 // What a published property holds, which decides how a layout description writes it.
 enum class TPropKind : uint8_t {
@@ -63,6 +65,9 @@ struct TClassInfo {
   const TClassInfo* Parent = nullptr;
   std::function<TComponent*(TComponent* owner)> Create;  // empty for classes not made by name
   std::vector<TPropertyInfo> Properties;                 // this class's own, in order
+  // What a screen reader learns of the class's objects (Accessible.h); null when it
+  // says nothing beyond its ancestors.
+  std::shared_ptr<const TAccessibleInfo> Accessible;
 
   // Searches this class, then its ancestors; names compare without regard to case.
   const TPropertyInfo* FindProperty(std::string_view name) const;

@@ -26,6 +26,7 @@ const TClassInfo& TLabel::StaticClass() {
         .Event("OnClick", &TLabel::OnClick)
         .Event("OnDblClick", &TLabel::OnDblClick);
     PublishMouseEvents(b);
+    b.AccessibleRole(TAccessibleRole::Label).AccessibleText(&TLabel::Caption);
     return b.Build();
   }();
   return info;

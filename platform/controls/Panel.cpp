@@ -20,6 +20,12 @@ const TClassInfo& TCustomPanel::StaticClass() {
   return info;
 }
 
+namespace {
+bool IsClickable(const TPanel& p) {
+  return p.OnClick || p.OnDblClick;
+}
+}  // namespace
+
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = [] {
     TClassBuilder<TPanel> b("TPanel", &TCustomPanel::StaticClass());
@@ -50,6 +56,16 @@ const TClassInfo& TPanel::StaticClass() {
         .Event("OnEnter", &TPanel::OnEnter)
         .Event("OnExit", &TPanel::OnExit);
     PublishMouseEvents(b);
+    // A panel that the program made to be clicked works as a button, whose face its
+    // children only draw.
+    b.AccessibleRole([](const TPanel& p) {
+       return IsClickable(p) ? TAccessibleRole::PushButton : TAccessibleRole::Panel;
+     }).AccessibleChildren([](const TPanel& p) {
+      std::vector<TObject*> children;
+      if (!IsClickable(p))
+        for (int i = 0; i < p.ControlCount(); i++) children.push_back(p.Control(i));
+      return children;
+    });
     return b.Build();
   }();
   return info;

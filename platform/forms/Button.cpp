@@ -13,7 +13,14 @@ constexpr int kFocusInset = 4;
 
 const TClassInfo& TButton::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TButton>("TButton", &TCustomControl::StaticClass()).Build();
+      TClassBuilder<TButton>("TButton", &TCustomControl::StaticClass())
+          .AccessibleRole(TAccessibleRole::PushButton)
+          .AccessibleName([](const TButton& b) { return StripAccelerator(b.Caption()); })
+          .AccessibleActions([](TButton& b) {
+            return std::vector<TAccessibleAction>{
+                {"click", "press the button", [&b] { b.Click(); }}};
+          })
+          .Build();
   return info;
 }
 

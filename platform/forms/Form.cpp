@@ -44,6 +44,26 @@ const TClassInfo& TForm::StaticClass() {
         .Event("OnKeyUp", &TForm::OnKeyUp);
     PublishMouseEvents(b);
     b.Event("OnPaint", &TForm::OnPaint).Event("OnShow", &TForm::OnShow);
+    b.AccessibleRole(TAccessibleRole::Frame)
+        .AccessibleStates([](const TForm& f) -> TAccessibleStates {
+          TAccessibleStates states = 0;
+          if (f.Window() && TTopWindow::Active() == f.Window()) states |= asActive;
+          if (f.IsModal()) states |= asModal;
+          return states;
+        })
+        .AccessibleScreenRect([](const TForm& f) {
+          if (!f.Window()) return TRect{};
+          const TPoint o = f.Window()->ScreenOrigin();
+          return Bounds(o.X, o.Y, f.ClientWidth(), f.Window()->ClientTop() + f.ClientHeight());
+        })
+        .AccessibleParent([](const TForm&) { return nullptr; })
+        // The menu bar first, above the client area, then the controls.
+        .AccessibleChildren([](const TForm& f) {
+          std::vector<TObject*> children;
+          if (f.Menu()) children.push_back(f.Menu());
+          for (int i = 0; i < f.ControlCount(); i++) children.push_back(f.Control(i));
+          return children;
+        });
     return b.Build();
   }();
   return info;

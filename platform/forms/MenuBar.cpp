@@ -195,9 +195,15 @@ void TMenuBar::SetState(TMenuItem* selected, bool open, TMenuItem* highlighted) 
   open = open && selected;
   const bool barChanged = selected != selected_;
   const bool dropChanged = barChanged || open != open_ || highlighted != highlighted_;
+  TMenuItem* const old[] = {selected_, open_ ? selected_ : nullptr, highlighted_};
   selected_ = selected;
   open_ = open;
   highlighted_ = highlighted;
+  // Readers hear of the titles and items that left or took the highlight or showed.
+  for (TMenuItem* item : old)
+    if (item) AccessibleChanged(*item, TAccessibleChange::States);
+  for (TMenuItem* item : {selected_, highlighted_})
+    if (item) AccessibleChanged(*item, TAccessibleChange::States);
   if (barChanged) Invalidate(BarRect());
   if (dropChanged) RedrawDrop();
 }

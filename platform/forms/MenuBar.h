@@ -43,6 +43,8 @@ class TMenuBar : public TNonClientArea {
   TRect TitleRect(const TMenuItem* title) const;
   TRect ItemRect(const TMenuItem* item) const;
 
+  // Closes the menu and runs the item, as a click on it does.
+  void Run(TMenuItem* item) { CloseAndRun(item); }
   // Items were added, removed or changed: redraw, and forget a selection that vanished.
   void ItemsChanged();
   // The bar moves to another form: it starts idle.

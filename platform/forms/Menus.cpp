@@ -19,6 +19,46 @@ class TMenuRoot final : public TMenuItem {
   TMainMenu& menu_;
 };
 
+TMenuBar* BarOf(const TMenuItem& item) {
+  const TMenuItem* top = &item;
+  while (top->Parent()) top = top->Parent();
+  const auto* root = dynamic_cast<const TMenuRoot*>(top);
+  return root ? static_cast<TMenuBar*>(root->Menu().Bar()) : nullptr;
+}
+
+// Where a window point of the form lies on the screen.
+TRect OnScreen(const TForm* form, TRect r) {
+  if (!form || !form->Window() || r.IsEmpty()) return {};
+  const TPoint o = form->Window()->ScreenOrigin();
+  return r.Offset(o.X, o.Y);
+}
+
+bool FormShowing(const TForm* form) {
+  return form && form->Window() && form->Showing();
+}
+
+std::vector<TObject*> ItemsOf(const TMenuItem& item) {
+  std::vector<TObject*> items;
+  for (int i = 0; i < item.Count(); ++i) items.push_back(item.Items(i));
+  return items;
+}
+
+// A title shows on the bar; an item of a menu shows while its menu is open.
+TAccessibleStates MenuItemStates(const TMenuItem& item) {
+  TAccessibleStates states = asSelectable;
+  if (item.Visible()) states |= asVisible;
+  if (item.Enabled()) states |= asEnabled;
+  const TMenuBar* bar = BarOf(item);
+  if (!bar || !item.Visible()) return states;
+  const bool title = dynamic_cast<const TMenuRoot*>(item.Parent()) != nullptr;
+  const TForm* form =
+      static_cast<const TMenuRoot*>(title ? item.Parent() : item.Parent()->Parent())->Menu().Form();
+  const bool shown = title ? FormShowing(form) : bar->IsOpen() && bar->Selected() == item.Parent();
+  if (shown) states |= asShowing;
+  if ((title ? bar->Selected() : bar->Highlighted()) == &item) states |= asSelected | asFocused;
+  return states;
+}
+
 void AddOwnedBy(const TComponent* root, const TMenuItem& parent,
                 std::vector<TComponent*>& children) {
   for (int i = 0; i < parent.Count(); ++i)
@@ -36,6 +76,35 @@ const TClassInfo& TMenuItem::StaticClass() {
           .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
           .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
           .Event("OnClick", &TMenuItem::OnClick)
+          .AccessibleRole([](const TMenuItem& item) {
+            return item.Count() > 0 ? TAccessibleRole::Menu : TAccessibleRole::MenuItem;
+          })
+          .AccessibleName(&TMenuItem::Caption)
+          .AccessibleStates(&MenuItemStates)
+          .AccessibleParent([](const TMenuItem& item) -> TObject* {
+            if (const auto* root = dynamic_cast<const TMenuRoot*>(item.Parent()))
+              return &root->Menu();
+            return item.Parent();
+          })
+          .AccessibleChildren(&ItemsOf)
+          .AccessibleScreenRect([](const TMenuItem& item) {
+            const TMenuBar* bar = BarOf(item);
+            if (!bar) return TRect{};
+            const TRect r = bar->TitleRect(&item);
+            const TMenuItem* title = r.IsEmpty() ? item.Parent() : &item;
+            const TForm* form = title && dynamic_cast<const TMenuRoot*>(title->Parent())
+                                    ? static_cast<const TMenuRoot*>(title->Parent())->Menu().Form()
+                                    : nullptr;
+            return OnScreen(form, r.IsEmpty() ? bar->ItemRect(&item) : r);
+          })
+          .AccessibleActions([](TMenuItem& item) {
+            std::vector<TAccessibleAction> actions;
+            if (item.Count() == 0)
+              actions.push_back({"click", "run the command", [&item] {
+                                   if (TMenuBar* bar = BarOf(item)) bar->Run(&item);
+                                 }});
+            return actions;
+          })
           .Build();
   return info;
 }
@@ -117,7 +186,19 @@ void TMenuItem::Changed() {
 
 const TClassInfo& TMainMenu::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TMainMenu>("TMainMenu", &TComponent::StaticClass()).Creatable().Build();
+      TClassBuilder<TMainMenu>("TMainMenu", &TComponent::StaticClass())
+          .Creatable()
+          .AccessibleRole(TAccessibleRole::MenuBar)
+          .AccessibleStates([](const TMainMenu& menu) -> TAccessibleStates {
+            return asVisible | asEnabled | (FormShowing(menu.Form()) ? asShowing : 0);
+          })
+          .AccessibleParent([](const TMainMenu& menu) { return menu.Form(); })
+          .AccessibleChildren([](const TMainMenu& menu) { return ItemsOf(*menu.Items()); })
+          .AccessibleScreenRect([](const TMainMenu& menu) {
+            const TForm* form = menu.Form();
+            return OnScreen(form, {0, 0, form ? form->ClientWidth() : 0, kMenuBarHeight});
+          })
+          .Build();
   return info;
 }
 const TClassRegistrar kMainMenuClass(&TMainMenu::StaticClass);

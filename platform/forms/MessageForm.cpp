@@ -37,7 +37,13 @@ std::string TitleOf(TMsgDlgType type) {
 
 const TClassInfo& TMessageForm::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TMessageForm>("TMessageForm", &TForm::StaticClass()).Build();
+      TClassBuilder<TMessageForm>("TMessageForm", &TForm::StaticClass())
+          // An error or a warning is an alert, which a reader announces with its text.
+          .AccessibleRole([](const TMessageForm& f) {
+            return f.Type() == mtError || f.Type() == mtWarning ? TAccessibleRole::Alert
+                                                                : TAccessibleRole::Dialog;
+          })
+          .Build();
   return info;
 }
 

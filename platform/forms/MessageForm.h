@@ -17,6 +17,7 @@ class TMessageForm : public TForm {
   TMessageForm(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                int helpContext);
 
+  TMsgDlgType Type() const { return type_; }
   void Paint() override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
 

@@ -18,8 +18,42 @@ const TClassInfo& TControl::StaticClass() {
           .Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, &CursorConstants())
           .String("Hint", &TControl::Hint, &TControl::SetHint, "")
           .Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+          // A control that says nothing more is drawing only, and no reader is shown it.
+          .AccessibleRole(TAccessibleRole::Unknown)
+          .AccessibleName([](const TControl& c) {
+            return c.AccessibleName().empty() ? c.Caption() : c.AccessibleName();
+          })
+          .AccessibleDescription(&TControl::Hint)
+          .AccessibleStates(&AccessibleControlStates)
+          .AccessibleScreenRect([](const TControl& c) {
+            const TPoint o = c.ClientToScreen({0, 0});
+            return Bounds(o.X, o.Y, c.Width(), c.Height());
+          })
+          .AccessibleParent([](const TControl& c) { return c.Parent(); })
+          .AccessibleActions(&AccessibleMouseActions)
           .Build();
   return info;
+}
+
+// What every control shows a reader: whether it is there, can be seen and takes input.
+TAccessibleStates AccessibleControlStates(const TControl& c) {
+  TAccessibleStates states = 0;
+  if (c.Visible()) states |= asVisible;
+  const TTopWindow* window = c.TopWindow();
+  // A control that covering siblings hide shows nothing a reader could reach or work.
+  if (c.Showing() && window && !c.IsCovered()) states |= asShowing;
+  bool enabled = true;
+  for (const TControl* p = &c; p; p = p->Parent()) enabled = enabled && p->Enabled();
+  if (enabled) states |= asEnabled;
+  return states;
+}
+
+// A click and a double click, where the control's events take them.
+std::vector<TAccessibleAction> AccessibleMouseActions(TControl& c) {
+  std::vector<TAccessibleAction> actions;
+  if (c.OnDblClick) actions.push_back({"activate", "double-click it", [&c] { c.DblClick(); }});
+  if (c.OnClick) actions.push_back({"click", "click it", [&c] { c.Click(); }});
+  return actions;
 }
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
@@ -128,6 +162,7 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   if (v) InvalidateParentArea(BoundsRect());
   CMVisibleChanged();
+  AccessibleChanged(*this, TAccessibleChange::States);
   if (parent_ && align_ != alNone) parent_->Realign();
   if (v && windowed_)
     if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
@@ -181,12 +216,20 @@ void TControl::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
   CMEnabledChanged();
+  AccessibleChanged(*this, TAccessibleChange::States);
 }
 
 void TControl::SetCaption(const std::string& text) {
   if (text == caption_) return;
   caption_ = text;
   CMTextChanged();
+  AccessibleChanged(*this, TAccessibleChange::Name);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  if (name == accessibleName_) return;
+  accessibleName_ = name;
+  AccessibleChanged(*this, TAccessibleChange::Name);
 }
 
 void TControl::SetName(const std::string& name) {

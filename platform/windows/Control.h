@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/classes/Accessible.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
 #include "platform/classes/Types.h"
@@ -90,6 +92,10 @@ class TControl : public TComponent {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& text);
+  // What a screen reader calls the control when its caption does not say it (a key
+  // disc's "G major"); empty to use the caption.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& name);
   void SetName(const std::string& name) override;
 
   TColor Color() const { return color_; }
@@ -201,6 +207,7 @@ class TControl : public TComponent {
   bool enabled_ = true;
   TControlStyle style_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   std::string caption_;
+  std::string accessibleName_;
   TColor color_ = clWindow;
   bool parentColor_ = true;
   std::unique_ptr<TFont> font_;
@@ -218,3 +225,8 @@ class TControl : public TComponent {
   bool clicked_ = false;  // a left press arrived with click events on
   bool takingParentFont_ = false;
 };
+
+// What every control tells a screen reader of itself, for subclasses that add to it:
+// visible, showing, enabled; and its click and double click as actions.
+TAccessibleStates AccessibleControlStates(const TControl& control);
+std::vector<TAccessibleAction> AccessibleMouseActions(TControl& control);

@@ -53,12 +53,14 @@ TTopWindow::TTopWindow(TWinControl& root, const THostWindowParams& params)
   hostWindow_ = Host().CreateWindow(params);
   Resize(params.Width, params.Height);
   Windows().push_back(this);
+  AccessibleChanged(root_, TAccessibleChange::Shown);
   Activate();
 }
 
 TTopWindow::~TTopWindow() {
   const bool wasActive = Active() == this;
   std::erase(Windows(), this);
+  AccessibleChanged(root_, TAccessibleChange::Closed);
   std::erase(ActivationOrder(), this);
   Host().DestroyWindow(hostWindow_);
   if (wasActive && Active()) Host().ActivateWindow(Active()->hostWindow_);
@@ -71,8 +73,10 @@ void TTopWindow::Activate() {
 }
 
 void TTopWindow::Activated() {
+  const bool wasActive = Active() == this;
   std::erase(ActivationOrder(), this);
   ActivationOrder().push_back(this);
+  if (!wasActive) AccessibleChanged(root_, TAccessibleChange::Activated);
 }
 
 void TTopWindow::SetNonClient(TNonClientArea* area) {
@@ -368,6 +372,8 @@ void TTopWindow::SetFocusedControl(TWinControl* control) {
     control->WMSetFocus();
     control->DoEnter();
   }
+  if (old) AccessibleChanged(*old, TAccessibleChange::States);
+  if (control) AccessibleChanged(*control, TAccessibleChange::Focus);
 }
 
 void TTopWindow::SetShowsFocusCues(bool v) {

@@ -19,7 +19,20 @@ void EraseChild(std::vector<T*>& list, const TControl* child) {
 
 const TClassInfo& TWinControl::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass()).Build();
+      TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClass())
+          .AccessibleRole(TAccessibleRole::Panel)
+          .AccessibleStates([](const TWinControl& c) -> TAccessibleStates {
+            TAccessibleStates states = 0;
+            if (c.TabStop() && c.CanFocus()) states |= asFocusable;
+            if (c.Focused()) states |= asFocused;
+            return states;
+          })
+          .AccessibleChildren([](const TWinControl& c) {
+            std::vector<TObject*> children;
+            for (int i = 0; i < c.ControlCount(); i++) children.push_back(c.Control(i));
+            return children;
+          })
+          .Build();
   return info;
 }
 

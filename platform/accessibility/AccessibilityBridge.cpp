@@ -1,0 +1,419 @@
+#include "platform/accessibility/AccessibilityBridge.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/accessibility/AccessibleView.h"
+#include "platform/accessibility/AtkLibrary.h"
+#include "platform/accessibility/AtkNode.h"
+#include "platform/accessibility/DesktopStatus.h"
+#include "platform/accessibility/GlibPump.h"
+#include "platform/graphics/Utf8.h"
+#include "platform/host/Host.h"
+#include "platform/windows/TopWindow.h"
+
+// Contents:
+//   1. The tree of nodes
+//   2. Telling readers of changes
+//   3. ATK's utility: the root, the toolkit, the bridge's event listeners
+//   4. Start and stop
+
+namespace {
+
+const TAtkLibrary* atk = nullptr;
+
+TAtkNodeKind KindOf(TObject& object) {
+  switch (AccessibleView::Role(object)) {
+    case TAccessibleRole::Frame:
+    case TAccessibleRole::Dialog:
+    case TAccessibleRole::Alert:
+      return TAtkNodeKind::Window;
+    case TAccessibleRole::Document:
+      return TAtkNodeKind::Document;
+    default:
+      return AccessibleView::Text(object) ? TAtkNodeKind::Text : TAtkNodeKind::Plain;
+  }
+}
+
+class TBridge final : public TAtkTree, public TAccessibilityListener {
+ public:
+  explicit TBridge(std::string name);
+  ~TBridge() override;
+
+  // --- 1. The tree of nodes ------------------------------------------------------------
+  AtkObject* Root() override { return root_; }
+  AtkObject* NodeOf(TObject& object) override;
+  std::vector<AtkObject*> ChildrenOf(AtkObject* node) override;
+  AtkObject* ParentOf(AtkObject* node) override;
+  bool DoAction(AtkObject* node, int index) override;
+  bool GrabFocus(AtkObject* node) override;
+  int Scale() const override { return Host().Scale(); }
+
+  // --- 2. Telling readers of changes ---------------------------------------------------
+  void Changed(TObject& object, TAccessibleChange change) override;
+
+  void StartPump() { pump_ = std::make_unique<TGlibPump>(*atk); }
+
+ private:
+  AtkObject* Find(const TObject* object) const;
+  void Forget(TObject& object);
+  // Reads the parts of an object anew; their old nodes go defunct.
+  void ReadParts(AtkObject* node);
+  void DropParts(AtkObject* node);
+  void TellName(AtkObject* node);
+  void TellStates(AtkObject* node);
+  void WindowShown(TObject& window);
+  void WindowClosed(TObject& window);
+  void WindowActivated(TObject& window);
+
+  AtkObject* root_;
+  std::unordered_map<const TObject*, AtkObject*> nodes_;
+  std::vector<AtkObject*> windows_;  // the application's children as last told
+  AtkObject* active_ = nullptr;
+  std::unique_ptr<TGlibPump> pump_;
+};
+
+TBridge* bridge = nullptr;
+
+TBridge::TBridge(std::string name) : root_(NewAtkNode(TAtkNodeKind::Plain)) {
+  TAtkNodeData& d = DataOf(root_);
+  d.IsApplication = true;
+  d.Name = std::move(name);
+}
+
+TBridge::~TBridge() {
+  pump_.reset();
+  for (auto& [object, node] : nodes_) {
+    DropParts(node);
+    DataOf(node).Object = nullptr;
+    atk->ObjectUnref(node);
+  }
+  atk->ObjectUnref(root_);
+}
+
+AtkObject* TBridge::Find(const TObject* object) const {
+  const auto it = nodes_.find(object);
+  return it == nodes_.end() ? nullptr : it->second;
+}
+
+AtkObject* TBridge::NodeOf(TObject& object) {
+  if (AtkObject* node = Find(&object)) return node;
+  AtkObject* node = NewAtkNode(KindOf(object));
+  TAtkNodeData& d = DataOf(node);
+  d.Object = &object;
+  d.Name = AccessibleView::Name(object);
+  d.Text = AccessibleView::Text(object).value_or("");
+  d.States = AccessibleView::States(object);
+  nodes_.emplace(&object, node);
+  ReadParts(node);
+  return node;
+}
+
+std::vector<AtkObject*> TBridge::ChildrenOf(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  std::vector<AtkObject*> children;
+  if (d.IsApplication) {
+    for (TTopWindow* w : TTopWindow::All()) children.push_back(NodeOf(w->Root()));
+    return children;
+  }
+  if (!d.Object || d.Part >= 0) return children;
+  for (TObject* child : AccessibleView::Children(*d.Object)) children.push_back(NodeOf(*child));
+  children.insert(children.end(), d.Parts.begin(), d.Parts.end());
+  return children;
+}
+
+AtkObject* TBridge::ParentOf(AtkObject* node) {
+  const TAtkNodeData& d = DataOf(node);
+  if (d.IsApplication || !d.Object) return nullptr;
+  if (d.Part >= 0) return Find(d.Object);
+  TObject* parent = AccessibleView::Parent(*d.Object);
+  return parent ? NodeOf(*parent) : root_;
+}
+
+bool TBridge::DoAction(AtkObject* node, int index) {
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object || index < 0) return false;
+  const TAccessibleStates states = AccessibleView::States(*d.Object);
+  if (!(states & asShowing) || !(states & asEnabled)) return false;
+  if (d.Part >= 0) {
+    if (index > 0 || !d.PartInfo.Do) return false;
+  } else if (index >= static_cast<int>(AccessibleView::Actions(*d.Object).size())) {
+    return false;
+  }
+  // As a click would come: later, from the loop, so that a box it brings up does not
+  // keep the reader's request waiting. The node says whether its object is still there.
+  atk->ObjectRef(node);
+  Host().PostToWindowThread([node, index] {
+    const TAtkNodeData& data = DataOf(node);
+    if (data.Object && data.Part >= 0 && data.PartInfo.Do) {
+      data.PartInfo.Do();
+    } else if (data.Object && data.Part < 0) {
+      const std::vector<TAccessibleAction> actions = AccessibleView::Actions(*data.Object);
+      if (index < static_cast<int>(actions.size())) actions[index].Do();
+    }
+    atk->ObjectUnref(node);
+  });
+  return true;
+}
+
+bool TBridge::GrabFocus(AtkObject* node) {
+  auto* control = dynamic_cast<TWinControl*>(DataOf(node).Object);
+  if (!control || DataOf(node).Part >= 0 || !(AccessibleView::States(*control) & asFocusable))
+    return false;
+  control->SetFocus();
+  return true;
+}
+
+void TBridge::ReadParts(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  DropParts(node);
+  const std::vector<TAccessiblePart> parts = AccessibleView::Parts(*d.Object);
+  for (size_t i = 0; i < parts.size(); i++) {
+    AtkObject* part = NewAtkNode(TAtkNodeKind::Plain);
+    TAtkNodeData& p = DataOf(part);
+    p.Object = d.Object;
+    p.Part = static_cast<int>(i);
+    p.PartInfo = parts[i];
+    p.Name = parts[i].Name;
+    d.Parts.push_back(part);
+  }
+}
+
+void TBridge::DropParts(AtkObject* node) {
+  for (AtkObject* part : DataOf(node).Parts) {
+    DataOf(part).Object = nullptr;
+    atk->ObjectUnref(part);
+  }
+  DataOf(node).Parts.clear();
+}
+
+void TBridge::Forget(TObject& object) {
+  AtkObject* node = Find(&object);
+  if (!node) return;
+  nodes_.erase(&object);
+  std::erase(windows_, node);
+  if (active_ == node) active_ = nullptr;
+  DropParts(node);
+  DataOf(node).Object = nullptr;
+  atk->NotifyStateChange(node, ATK_STATE_DEFUNCT, TRUE);
+  atk->ObjectUnref(node);
+}
+
+// --- 2. Telling readers of changes ---------------------------------------------------
+
+void TBridge::Changed(TObject& object, TAccessibleChange change) {
+  switch (change) {
+    case TAccessibleChange::Destroyed:
+      Forget(object);
+      break;
+    case TAccessibleChange::Name:
+      if (AtkObject* node = Find(&object)) TellName(node);
+      break;
+    case TAccessibleChange::States:
+      if (AtkObject* node = Find(&object)) TellStates(node);
+      break;
+    case TAccessibleChange::Focus:
+      TellStates(NodeOf(object));
+      break;
+    case TAccessibleChange::Children:
+      if (AtkObject* node = Find(&object)) {
+        for (AtkObject* part : DataOf(node).Parts)
+          atk->SignalEmitByName(node, "children-changed::remove", 0u, part);
+        ReadParts(node);
+        guint index = 0;
+        for (AtkObject* part : DataOf(node).Parts)
+          atk->SignalEmitByName(node, "children-changed::add", index++, part);
+      }
+      break;
+    case TAccessibleChange::PageLoaded:
+      if (AtkObject* node = Find(&object)) {
+        Changed(object, TAccessibleChange::Children);
+        TellName(node);
+        atk->SignalEmitByName(node, "load-complete");
+      }
+      break;
+    case TAccessibleChange::Shown:
+      WindowShown(object);
+      break;
+    case TAccessibleChange::Activated:
+      WindowActivated(object);
+      break;
+    case TAccessibleChange::Closed:
+      WindowClosed(object);
+      break;
+  }
+  // What the bridge sent waits in the connection for the helper to see it writable.
+  if (pump_) pump_->Wake();
+}
+
+void TBridge::TellName(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  const std::string name = AccessibleView::Name(*d.Object);
+  if (name != d.Name) {
+    d.Name = name;
+    atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-name");
+  }
+  const std::optional<std::string> text = AccessibleView::Text(*d.Object);
+  if (!text || *text == d.Text) return;
+  const std::string old = std::exchange(d.Text, *text);
+  if (!old.empty())
+    atk->SignalEmitByName(node, "text-remove", 0, static_cast<gint>(DecodeUtf8(old).size()),
+                          old.c_str());
+  if (!d.Text.empty())
+    atk->SignalEmitByName(node, "text-insert", 0, static_cast<gint>(DecodeUtf8(d.Text).size()),
+                          d.Text.c_str());
+}
+
+void TBridge::TellStates(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  const TAccessibleStates now = AccessibleView::States(*d.Object);
+  const TAccessibleStates changed = now ^ d.States;
+  d.States = now;
+  static const std::pair<TAccessibleStateFlag, AtkStateType> kTold[] = {
+      {asVisible, ATK_STATE_VISIBLE},   {asShowing, ATK_STATE_SHOWING},
+      {asEnabled, ATK_STATE_ENABLED},   {asEnabled, ATK_STATE_SENSITIVE},
+      {asFocused, ATK_STATE_FOCUSED},   {asChecked, ATK_STATE_CHECKED},
+      {asSelected, ATK_STATE_SELECTED}, {asActive, ATK_STATE_ACTIVE},
+  };
+  for (const auto& [flag, state] : kTold)
+    if (changed & flag) atk->NotifyStateChange(node, state, (now & flag) != 0);
+}
+
+void TBridge::WindowShown(TObject& window) {
+  AtkObject* node = NodeOf(window);
+  if (std::find(windows_.begin(), windows_.end(), node) != windows_.end()) return;
+  windows_.push_back(node);
+  atk->SignalEmitByName(root_, "children-changed::add", static_cast<guint>(windows_.size() - 1),
+                        node);
+  atk->SignalEmitByName(node, "create");
+}
+
+void TBridge::WindowActivated(TObject& window) {
+  AtkObject* node = NodeOf(window);
+  if (node == active_) return;
+  if (active_) {
+    atk->SignalEmitByName(active_, "deactivate");
+    TellStates(active_);
+  }
+  active_ = node;
+  TellStates(node);
+  atk->SignalEmitByName(node, "activate");
+}
+
+void TBridge::WindowClosed(TObject& window) {
+  AtkObject* node = Find(&window);
+  if (!node) return;
+  if (node == active_) {
+    atk->SignalEmitByName(node, "deactivate");
+    active_ = nullptr;
+  }
+  atk->SignalEmitByName(node, "destroy");
+  const auto it = std::find(windows_.begin(), windows_.end(), node);
+  if (it != windows_.end()) {
+    const auto index = static_cast<guint>(it - windows_.begin());
+    windows_.erase(it);
+    atk->SignalEmitByName(root_, "children-changed::remove", index, node);
+  }
+}
+
+// --- 3. ATK's utility: the root, the toolkit, the bridge's event listeners -----------
+
+// The hooks the bridge set, with the signal each hangs on.
+std::map<guint, guint>& Hooks() {
+  static std::map<guint, guint> hooks;
+  return hooks;
+}
+
+// "Toolkit:Type:signal" or "Toolkit:Type:signal:detail": a hook on that signal of every
+// object of that type. Other forms ("window:create") are not ours, and get 0.
+guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventType) {
+  std::vector<std::string> parts;
+  std::string rest = eventType;
+  for (size_t colon; (colon = rest.find(':')) != std::string::npos; rest.erase(0, colon + 1))
+    parts.push_back(rest.substr(0, colon));
+  parts.push_back(rest);
+  if (parts.size() < 3 || parts.size() > 4) return 0;
+  const GType type = atk->TypeFromName(parts[1].c_str());
+  if (!type) return 0;
+  const guint signal = atk->SignalLookup(parts[2].c_str(), type);
+  if (!signal) return 0;
+  const GQuark detail = parts.size() == 4 ? atk->QuarkFromString(parts[3].c_str()) : 0;
+  const auto id =
+      static_cast<guint>(atk->SignalAddEmissionHook(signal, detail, listener, nullptr, nullptr));
+  Hooks()[id] = signal;
+  return id;
+}
+
+void RemoveGlobalEventListener(guint id) {
+  const auto it = Hooks().find(id);
+  if (it == Hooks().end()) return;
+  atk->SignalRemoveEmissionHook(it->second, id);
+  Hooks().erase(it);
+}
+
+AtkObject* GetRoot() {
+  return bridge ? bridge->Root() : nullptr;
+}
+const gchar* GetToolkitName() {
+  return "Tonmira";
+}
+const gchar* GetToolkitVersion() {
+  return "1.0";
+}
+
+void InstallUtility() {
+  auto* util = static_cast<AtkUtilClass*>(atk->TypeClassRef(atk->UtilGetType()));
+  util->add_global_event_listener = AddGlobalEventListener;
+  util->remove_global_event_listener = RemoveGlobalEventListener;
+  util->get_root = GetRoot;
+  util->get_toolkit_name = GetToolkitName;
+  util->get_toolkit_version = GetToolkitVersion;
+}
+
+}  // namespace
+
+// --- 4. Start and stop ---------------------------------------------------------------
+
+void StartAccessibilityBridge(const std::string& applicationName) {
+  if (bridge || !DesktopWantsAccessibility()) return;
+  try {
+    atk = &AtkLibrary();
+  } catch (const std::exception& error) {
+    std::cerr << "tonmira: screen readers cannot reach the program: " << error.what() << "\n";
+    return;
+  }
+  RegisterAtkNodeTypes(*atk);
+  InstallUtility();
+  bridge = new TBridge(applicationName);
+  SetAtkTree(bridge);
+  if (atk->BridgeInit(nullptr, nullptr) != 0) {
+    SetAtkTree(nullptr);
+    delete bridge;
+    bridge = nullptr;
+    return;
+  }
+  SetAccessibilityListener(bridge);
+  // The windows open already, as readers would have heard of them.
+  for (TTopWindow* w : TTopWindow::All()) bridge->Changed(w->Root(), TAccessibleChange::Shown);
+  if (TTopWindow* active = TTopWindow::Active())
+    bridge->Changed(active->Root(), TAccessibleChange::Activated);
+  bridge->StartPump();
+}
+
+void StopAccessibilityBridge() {
+  if (!bridge) return;
+  SetAccessibilityListener(nullptr);
+  atk->BridgeCleanup();
+  SetAtkTree(nullptr);
+  delete bridge;
+  bridge = nullptr;
+}
+
+bool AccessibilityBridgeRunning() {
+  return bridge != nullptr;
+}

@@ -1,0 +1,31 @@
+// What a screen reader learns of one object: the descriptions that its class and its
+// ancestors registered (platform/classes/Accessible.h), each entry from the nearest class
+// that gives it, the states of all of them joined. Plain C++, so tests read the same
+// tree that the bridge puts on the bus.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/classes/Accessible.h"
+#include "platform/classes/Object.h"
+
+namespace AccessibleView {
+
+TAccessibleRole Role(const TObject& object);
+std::string Name(const TObject& object);
+std::string Description(const TObject& object);
+TAccessibleStates States(const TObject& object);
+// The platform's pixels; empty when the class tells no place.
+TRect ScreenRect(const TObject& object);
+// Null for a top window, whose parent is the application.
+TObject* Parent(const TObject& object);
+// Its children that a reader is shown: those of a role other than Unknown.
+std::vector<TObject*> Children(const TObject& object);
+// The text it shows to be read, when its class gives one.
+std::optional<std::string> Text(const TObject& object);
+std::vector<TAccessibleAction> Actions(TObject& object);
+std::vector<TAccessiblePart> Parts(TObject& object);
+
+}  // namespace AccessibleView

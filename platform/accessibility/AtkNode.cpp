@@ -1,0 +1,382 @@
+#include "platform/accessibility/AtkNode.h"
+
+#include <algorithm>
+
+#include "platform/accessibility/AccessibleView.h"
+#include "platform/graphics/Utf8.h"
+
+// Contents:
+//   1. The node's own questions (AtkObject)
+//   2. Place on the screen (AtkComponent)
+//   3. Actions (AtkAction)
+//   4. Text (AtkText)
+//   5. The classes
+
+namespace {
+
+const TAtkLibrary* atk = nullptr;
+TAtkTree* tree = nullptr;
+GType nodeTypes[4] = {};
+GObjectClass* parentClass = nullptr;
+
+TAccessibleStates CurrentStates(AtkObject* node) {
+  const TAtkNodeData& d = DataOf(node);
+  if (d.IsApplication) return asVisible | asShowing | asEnabled;
+  if (!d.Object) return 0;
+  if (d.Part >= 0) {
+    TAccessibleStates states = AccessibleView::States(*d.Object) & (asVisible | asEnabled);
+    if (!d.PartInfo.ScreenRect.IsEmpty() && (AccessibleView::States(*d.Object) & asShowing))
+      states |= asShowing;
+    return states;
+  }
+  return AccessibleView::States(*d.Object);
+}
+
+// --- 1. The node's own questions -----------------------------------------------------
+
+const gchar* GetName(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  if (d.Object && !d.IsApplication)
+    d.Name = d.Part >= 0 ? d.PartInfo.Name : AccessibleView::Name(*d.Object);
+  return d.Name.c_str();
+}
+
+const gchar* GetDescription(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  if (d.Object && d.Part < 0) d.Description = AccessibleView::Description(*d.Object);
+  return d.Description.c_str();
+}
+
+AtkObject* GetParent(AtkObject* node) {
+  return tree ? tree->ParentOf(node) : nullptr;
+}
+
+gint GetChildCount(AtkObject* node) {
+  return tree ? static_cast<gint>(tree->ChildrenOf(node).size()) : 0;
+}
+
+AtkObject* RefChild(AtkObject* node, gint index) {
+  if (!tree || index < 0) return nullptr;
+  const std::vector<AtkObject*> children = tree->ChildrenOf(node);
+  if (index >= static_cast<gint>(children.size())) return nullptr;
+  return static_cast<AtkObject*>(atk->ObjectRef(children[index]));
+}
+
+gint GetIndexInParent(AtkObject* node) {
+  AtkObject* parent = GetParent(node);
+  if (!parent) return -1;
+  const std::vector<AtkObject*> siblings = tree->ChildrenOf(parent);
+  const auto it = std::find(siblings.begin(), siblings.end(), node);
+  return it == siblings.end() ? -1 : static_cast<gint>(it - siblings.begin());
+}
+
+AtkRole GetRole(AtkObject* node) {
+  const TAtkNodeData& d = DataOf(node);
+  if (d.IsApplication) return ATK_ROLE_APPLICATION;
+  if (!d.Object) return ATK_ROLE_INVALID;
+  return ToAtkRole(d.Part >= 0 ? d.PartInfo.Role : AccessibleView::Role(*d.Object));
+}
+
+AtkStateSet* RefStateSet(AtkObject* node) {
+  AtkStateSet* set = atk->StateSetNew();
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object && !d.IsApplication) {
+    atk->StateSetAddState(set, ATK_STATE_DEFUNCT);
+    return set;
+  }
+  const TAccessibleStates s = CurrentStates(node);
+  static const std::pair<TAccessibleStateFlag, AtkStateType> kMap[] = {
+      {asVisible, ATK_STATE_VISIBLE},       {asShowing, ATK_STATE_SHOWING},
+      {asEnabled, ATK_STATE_ENABLED},       {asEnabled, ATK_STATE_SENSITIVE},
+      {asFocusable, ATK_STATE_FOCUSABLE},   {asFocused, ATK_STATE_FOCUSED},
+      {asCheckable, ATK_STATE_CHECKABLE},   {asChecked, ATK_STATE_CHECKED},
+      {asSelectable, ATK_STATE_SELECTABLE}, {asSelected, ATK_STATE_SELECTED},
+      {asActive, ATK_STATE_ACTIVE},         {asModal, ATK_STATE_MODAL},
+  };
+  for (const auto& [flag, state] : kMap)
+    if (s & flag) atk->StateSetAddState(set, state);
+  return set;
+}
+
+void Finalize(GObject* object) {
+  delete reinterpret_cast<TAtkNode*>(object)->Data;
+  parentClass->finalize(object);
+}
+
+void InitNodeClass(gpointer klass, gpointer) {
+  parentClass = static_cast<GObjectClass*>(atk->TypeClassPeekParent(klass));
+  static_cast<GObjectClass*>(klass)->finalize = Finalize;
+  auto* k = static_cast<AtkObjectClass*>(klass);
+  k->get_name = GetName;
+  k->get_description = GetDescription;
+  k->get_parent = GetParent;
+  k->get_n_children = GetChildCount;
+  k->ref_child = RefChild;
+  k->get_index_in_parent = GetIndexInParent;
+  k->get_role = GetRole;
+  k->ref_state_set = RefStateSet;
+}
+
+void InitNode(GTypeInstance* instance, gpointer) {
+  reinterpret_cast<TAtkNode*>(instance)->Data = new TAtkNodeData;
+}
+
+// --- 2. Place on the screen ----------------------------------------------------------
+
+TRect ScreenRectOf(AtkObject* node) {
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object || !tree) return {};
+  const TRect r = d.Part >= 0 ? d.PartInfo.ScreenRect : AccessibleView::ScreenRect(*d.Object);
+  const int s = tree->Scale();
+  return {r.Left * s, r.Top * s, r.Right * s, r.Bottom * s};
+}
+
+// The window a node lies in: the last node on the way up below the application.
+AtkObject* WindowOf(AtkObject* node) {
+  for (AtkObject* parent = GetParent(node); parent && !DataOf(parent).IsApplication;
+       parent = GetParent(parent))
+    node = parent;
+  return node;
+}
+
+void GetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
+                AtkCoordType coords) {
+  auto* node = reinterpret_cast<AtkObject*>(component);
+  const TRect r = ScreenRectOf(node);
+  int left = r.Left, top = r.Top;
+  AtkObject* relativeTo = coords == ATK_XY_WINDOW   ? WindowOf(node)
+                          : coords == ATK_XY_PARENT ? GetParent(node)
+                                                    : nullptr;
+  if (relativeTo && relativeTo != node) {
+    const TRect base = ScreenRectOf(relativeTo);
+    left -= base.Left;
+    top -= base.Top;
+  }
+  if (x) *x = left;
+  if (y) *y = top;
+  if (width) *width = r.Width();
+  if (height) *height = r.Height();
+}
+
+gboolean GrabFocus(AtkComponent* component) {
+  return tree && tree->GrabFocus(reinterpret_cast<AtkObject*>(component));
+}
+
+AtkLayer GetLayer(AtkComponent* component) {
+  const AtkRole role = GetRole(reinterpret_cast<AtkObject*>(component));
+  return role == ATK_ROLE_FRAME || role == ATK_ROLE_DIALOG || role == ATK_ROLE_ALERT
+             ? ATK_LAYER_WINDOW
+             : ATK_LAYER_WIDGET;
+}
+
+void InitComponent(gpointer iface, gpointer) {
+  auto* i = static_cast<AtkComponentIface*>(iface);
+  i->get_extents = GetExtents;
+  i->grab_focus = GrabFocus;
+  i->get_layer = GetLayer;
+}
+
+// --- 3. Actions ----------------------------------------------------------------------
+
+void ReadActions(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  d.ActionNames.clear();
+  d.ActionDescriptions.clear();
+  if (!d.Object) return;
+  if (d.Part >= 0) {
+    if (d.PartInfo.Do) {
+      d.ActionNames.push_back("jump");
+      d.ActionDescriptions.push_back("follow the link");
+    }
+    return;
+  }
+  for (const TAccessibleAction& a : AccessibleView::Actions(*d.Object)) {
+    d.ActionNames.push_back(a.Name);
+    d.ActionDescriptions.push_back(a.Description);
+  }
+}
+
+gint GetActionCount(AtkAction* action) {
+  auto* node = reinterpret_cast<AtkObject*>(action);
+  ReadActions(node);
+  return static_cast<gint>(DataOf(node).ActionNames.size());
+}
+
+const gchar* ActionString(AtkAction* action, gint i, bool description) {
+  auto* node = reinterpret_cast<AtkObject*>(action);
+  ReadActions(node);
+  const TAtkNodeData& d = DataOf(node);
+  if (i < 0 || i >= static_cast<gint>(d.ActionNames.size())) return nullptr;
+  return (description ? d.ActionDescriptions[i] : d.ActionNames[i]).c_str();
+}
+
+const gchar* GetActionName(AtkAction* action, gint i) {
+  return ActionString(action, i, false);
+}
+const gchar* GetActionDescription(AtkAction* action, gint i) {
+  return ActionString(action, i, true);
+}
+
+gboolean DoAction(AtkAction* action, gint i) {
+  return tree && tree->DoAction(reinterpret_cast<AtkObject*>(action), i);
+}
+
+void InitAction(gpointer iface, gpointer) {
+  auto* i = static_cast<AtkActionIface*>(iface);
+  i->do_action = DoAction;
+  i->get_n_actions = GetActionCount;
+  i->get_name = GetActionName;
+  i->get_localized_name = GetActionName;
+  i->get_description = GetActionDescription;
+}
+
+// --- 4. Text -------------------------------------------------------------------------
+
+// The node's text as Unicode characters, which ATK's offsets count.
+std::u32string CharactersOf(AtkText* text) {
+  const TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(text));
+  if (!d.Object) return {};
+  return DecodeUtf8(AccessibleView::Text(*d.Object).value_or(""));
+}
+
+gchar* Copy(const std::u32string& characters, int start, int end) {
+  const int n = static_cast<int>(characters.size());
+  if (end < 0 || end > n) end = n;
+  start = std::clamp(start, 0, end);
+  return atk->StrDup(EncodeUtf8(characters.substr(start, end - start)).c_str());
+}
+
+gchar* GetText(AtkText* text, gint start, gint end) {
+  return Copy(CharactersOf(text), start, end);
+}
+
+gint GetCharacterCount(AtkText* text) {
+  return static_cast<gint>(CharactersOf(text).size());
+}
+
+gunichar GetCharacterAtOffset(AtkText* text, gint offset) {
+  const std::u32string characters = CharactersOf(text);
+  if (offset < 0 || offset >= static_cast<gint>(characters.size())) return 0;
+  return characters[offset];
+}
+
+gint GetCaretOffset(AtkText*) {
+  return 0;
+}
+
+// The word, line or paragraph around an offset: words end at spaces and line breaks;
+// lines, sentences and paragraphs at line breaks.
+gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start,
+                         gint* end) {
+  const std::u32string c = CharactersOf(text);
+  const int n = static_cast<int>(c.size());
+  offset = std::clamp(offset, 0, n);
+  int from = offset, to = std::min(offset + 1, n);
+  if (granularity != ATK_TEXT_GRANULARITY_CHAR) {
+    const bool words = granularity == ATK_TEXT_GRANULARITY_WORD;
+    auto breaks = [words](char32_t ch) { return ch == U'\n' || (words && ch == U' '); };
+    from = offset;
+    while (from > 0 && !breaks(c[from - 1])) from--;
+    to = offset;
+    while (to < n && !breaks(c[to])) to++;
+    if (to < n) to++;  // with its break
+  }
+  *start = from;
+  *end = to;
+  return Copy(c, from, to);
+}
+
+void InitText(gpointer iface, gpointer) {
+  auto* i = static_cast<AtkTextIface*>(iface);
+  i->get_text = GetText;
+  i->get_character_count = GetCharacterCount;
+  i->get_character_at_offset = GetCharacterAtOffset;
+  i->get_caret_offset = GetCaretOffset;
+  i->get_string_at_offset = GetStringAtOffset;
+}
+
+// --- 5. The classes ------------------------------------------------------------------
+
+void InitNothing(gpointer, gpointer) {}
+
+GType Register(const char* name, GType parent, GClassInitFunc classInit) {
+  GTypeInfo info{};
+  info.class_size = sizeof(AtkObjectClass);
+  info.class_init = classInit;
+  info.instance_size = sizeof(TAtkNode);
+  info.instance_init = classInit ? InitNode : nullptr;
+  return atk->TypeRegisterStatic(parent, name, &info, GTypeFlags(0));
+}
+
+void AddInterface(GType type, GType iface, GInterfaceInitFunc init) {
+  GInterfaceInfo info{};
+  info.interface_init = init;
+  atk->TypeAddInterfaceStatic(type, iface, &info);
+}
+
+}  // namespace
+
+void RegisterAtkNodeTypes(const TAtkLibrary& library) {
+  if (atk) return;
+  atk = &library;
+  const GType plain = Register("TonmiraAccessible", atk->ObjectGetType(), InitNodeClass);
+  AddInterface(plain, atk->ComponentGetType(), InitComponent);
+  AddInterface(plain, atk->ActionGetType(), InitAction);
+  const GType text = Register("TonmiraAccessibleText", plain, nullptr);
+  AddInterface(text, atk->TextGetType(), InitText);
+  const GType window = Register("TonmiraAccessibleWindow", plain, nullptr);
+  AddInterface(window, atk->WindowGetType(), InitNothing);
+  const GType document = Register("TonmiraAccessibleDocument", text, nullptr);
+  AddInterface(document, atk->DocumentGetType(), InitNothing);
+  nodeTypes[static_cast<int>(TAtkNodeKind::Plain)] = plain;
+  nodeTypes[static_cast<int>(TAtkNodeKind::Text)] = text;
+  nodeTypes[static_cast<int>(TAtkNodeKind::Window)] = window;
+  nodeTypes[static_cast<int>(TAtkNodeKind::Document)] = document;
+  // Interfaces make their signals when a class first takes them; the bridge looks the
+  // signals up by name as it starts.
+  for (const GType type : nodeTypes) atk->TypeClassRef(type);
+}
+
+AtkObject* NewAtkNode(TAtkNodeKind kind) {
+  return static_cast<AtkObject*>(atk->ObjectNew(nodeTypes[static_cast<int>(kind)], nullptr));
+}
+
+void SetAtkTree(TAtkTree* t) {
+  tree = t;
+}
+
+AtkRole ToAtkRole(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Unknown:
+      return ATK_ROLE_UNKNOWN;
+    case TAccessibleRole::Frame:
+      return ATK_ROLE_FRAME;
+    case TAccessibleRole::Dialog:
+      return ATK_ROLE_DIALOG;
+    case TAccessibleRole::Alert:
+      return ATK_ROLE_ALERT;
+    case TAccessibleRole::PushButton:
+      return ATK_ROLE_PUSH_BUTTON;
+    case TAccessibleRole::CheckBox:
+      return ATK_ROLE_CHECK_BOX;
+    case TAccessibleRole::MenuBar:
+      return ATK_ROLE_MENU_BAR;
+    case TAccessibleRole::Menu:
+      return ATK_ROLE_MENU;
+    case TAccessibleRole::MenuItem:
+      return ATK_ROLE_MENU_ITEM;
+    case TAccessibleRole::Label:
+      return ATK_ROLE_LABEL;
+    case TAccessibleRole::Panel:
+      return ATK_ROLE_PANEL;
+    case TAccessibleRole::Document:
+      return ATK_ROLE_DOCUMENT_FRAME;
+    case TAccessibleRole::Link:
+      return ATK_ROLE_LINK;
+    case TAccessibleRole::ScrollBar:
+      return ATK_ROLE_SCROLL_BAR;
+    case TAccessibleRole::Filler:
+      return ATK_ROLE_FILLER;
+  }
+  return ATK_ROLE_UNKNOWN;
+}
