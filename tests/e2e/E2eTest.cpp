@@ -48,9 +48,13 @@ const TScreenshot& TE2eTest::Screen() {
 }
 
 bool TE2eTest::WaitForScreen(const std::function<bool(const TScreenshot&)>& holds, int timeoutMs) {
+  return WaitUntil([&] { return holds(Screen()); }, timeoutMs);
+}
+
+bool TE2eTest::WaitUntil(const std::function<bool()>& holds, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (holds(Screen())) return true;
+    if (holds()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -34,6 +34,9 @@ class TE2eTest : public ::testing::Test {
   // Takes screenshots until `holds` is true of one (a program paints in its own time);
   // false when `timeoutMs` passed first.
   bool WaitForScreen(const std::function<bool(const TScreenshot&)>& holds, int timeoutMs = 10000);
+  // Asks until `holds` is true, as of a window's place or properties; false when
+  // `timeoutMs` passed first.
+  static bool WaitUntil(const std::function<bool()>& holds, int timeoutMs = 10000);
 
  private:
   std::unique_ptr<TXServer> server_;

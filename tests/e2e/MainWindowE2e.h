@@ -125,6 +125,18 @@ class MainWindowE2eTest : public TE2eTest {
     return true;
   }
 
+  // A window of this drawable size shows the face colour beyond where its controls lie.
+  bool FaceBeyondTheControls(const TScreenshot& s, int width, int height) const {
+    const int clientHeight = height - kMenuBarHeight;
+    for (int y = 0; y < clientHeight; y += 7)
+      for (int x = kClientWidth; x < width; x += 7)
+        if (At(s, x, y) != kFace) return false;
+    for (int y = kClientHeight; y < clientHeight; y += 3)
+      for (int x = 0; x < width; x += 7)
+        if (At(s, x, y) != kFace) return false;
+    return true;
+  }
+
   // Pixels of a box other than the face colour: the ink of its text.
   int Ink(const TScreenshot& s, const TBox& box) const {
     int ink = 0;

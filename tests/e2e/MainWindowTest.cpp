@@ -185,13 +185,7 @@ TEST_F(MainWindowE2eTest, MaximizedTheWindowShowsTheFaceColourBeyondItsControls)
   const int width = TXServer::kScreenWidth - left_, height = TXServer::kScreenHeight - top_;
   X().Resize(window_, width, kMenuBarHeight + height);
   const bool filled = WaitForScreen([&](const TScreenshot& s) {
-    for (int y = 0; y < height; y += 7)
-      for (int x = kClientWidth; x < width; x += 7)
-        if (At(s, x, y) != kFace) return false;
-    for (int y = kClientHeight; y < height; y += 3)
-      for (int x = 0; x < width; x += 7)
-        if (At(s, x, y) != kFace) return false;
-    return true;
+    return FaceBeyondTheControls(s, width, kMenuBarHeight + height);
   });
   EXPECT_TRUE(filled) << "the area beyond the controls is not the face colour";
   EXPECT_TRUE(AllDiscsShow(Screen())) << "the discs stay where they were";

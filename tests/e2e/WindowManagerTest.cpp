@@ -1,5 +1,7 @@
 // The real program under real window managers, as users meet it: a click that brings
-// the window to the front acts on what it lands on.
+// the window to the front acts on what it lands on; the frame maximizes and restores the
+// window, whose controls keep their places, and closes it.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,15 +12,26 @@
 
 namespace {
 
+struct TWindowManagerKind {
+  std::string Name;
+  // openbox maximizes only a window that it may also resize by its edges.
+  bool ResizesWhatItMaximizes = false;
+};
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 class WindowManagerE2eTest : public MainWindowE2eTest,
-                             public ::testing::WithParamInterface<std::string> {
+                             public ::testing::WithParamInterface<TWindowManagerKind> {
  protected:
   void SetUp() override {
     MainWindowE2eTest::SetUp();
     if (IsSkipped()) return;
-    if (!TProcess::Installed(GetParam()))
-      GTEST_SKIP() << GetParam() << " is not installed (scripts/install-deps.sh installs it)";
-    manager_ = std::make_unique<TWindowManager>(X(), GetParam());
+    const std::string& name = GetParam().Name;
+    if (!TProcess::Installed(name))
+      GTEST_SKIP() << name << " is not installed (scripts/install-deps.sh installs it)";
+    manager_ = std::make_unique<TWindowManager>(X(), name);
   }
 
   // Gives the focus to a window of the test's own, with a click, as a user leaves the
@@ -28,6 +41,15 @@ class WindowManagerE2eTest : public MainWindowE2eTest,
     const TWindowGeometry g = X().Geometry(other_);
     X().Click(g.Left + g.Width / 2, g.Top + g.Height / 2);
     ASSERT_TRUE(X().WaitForFocus(other_)) << "the other window did not get the focus";
+  }
+
+  // Where the client area now lies, after the window manager moved the window.
+  void Follow(const TWindowGeometry& g) {
+    left_ = g.Left;
+    top_ = g.Top + kMenuBarHeight;
+  }
+  std::vector<std::string> AllowedActions() {
+    return X().AtomNames(window_, "_NET_WM_ALLOWED_ACTIONS");
   }
 
   std::unique_ptr<TWindowManager> manager_;
@@ -54,8 +76,45 @@ TEST_P(WindowManagerE2eTest, AClickThatActivatesTheWindowActsOnWhatItLandsOn) {
       << "the double click whose first click activated the window did not show G's texts";
 }
 
+TEST_P(WindowManagerE2eTest, MaximizeAndRestoreKeepTheControlsInPlaceAndCloseRunsTheHandler) {
+  Start(TONMIRA_PROGRAM);
+  Uncover();
+  ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }));
+  const TWindowGeometry normal = X().Geometry(window_);
+  ASSERT_TRUE(WaitUntil([&] { return Holds(AllowedActions(), "_NET_WM_ACTION_MAXIMIZE_HORZ"); }))
+      << "the window manager does not offer to maximize the window";
+  EXPECT_TRUE(Holds(AllowedActions(), "_NET_WM_ACTION_MINIMIZE"));
+  EXPECT_EQ(Holds(AllowedActions(), "_NET_WM_ACTION_RESIZE"), GetParam().ResizesWhatItMaximizes)
+      << "whether the window may be resized by its edges";
+
+  X().RequestMaximize(window_, true);
+  ASSERT_TRUE(WaitUntil([&] {
+    const TWindowGeometry g = X().Geometry(window_);
+    return g.Width > TXServer::kScreenWidth - 20 && g.Height > normal.Height + 200;
+  })) << "the window was not maximized";
+  const TWindowGeometry maximized = X().Geometry(window_);
+  Follow(maximized);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    return AllDiscsShow(s) && FaceBeyondTheControls(s, maximized.Width, maximized.Height);
+  })) << "maximized, the discs are not in their places or the face colour is not beyond them";
+
+  X().RequestMaximize(window_, false);
+  ASSERT_TRUE(WaitUntil([&] {
+    const TWindowGeometry g = X().Geometry(window_);
+    return g.Left == normal.Left && g.Top == normal.Top && g.Width == normal.Width &&
+           g.Height == normal.Height;
+  })) << "the window did not come back to its place and size";
+  Follow(normal);
+  EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+      << "restored, the discs are not in their places";
+
+  X().RequestCloseFromWindowManager(window_);
+  EXPECT_EQ(program_->Wait(10000), 0) << "the frame's close did not end the program";
+}
+
 INSTANTIATE_TEST_SUITE_P(RealWindowManagers, WindowManagerE2eTest,
-                         ::testing::Values("openbox", "icewm"),
-                         [](const auto& param) { return param.param; });
+                         ::testing::Values(TWindowManagerKind{"openbox", true},
+                                           TWindowManagerKind{"icewm", false}),
+                         [](const auto& param) { return param.param.Name; });
 
 }  // namespace

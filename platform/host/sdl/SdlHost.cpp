@@ -112,6 +112,10 @@ struct TSdlHost::TState {
   // Queues the host events that an SDL event makes, for our windows only. Without a
   // window manager the keyboard follows the pointer and SDL names no window for it.
   void Accept(const SDL_Event& e) {
+    if (e.type == SDL_SYSWMEVENT) {
+      FollowX11WindowManager(e.syswm.msg);
+      return;
+    }
     if (e.type == WakeEvent) {
       Pending.push_back({.Type = THostEventType::PostedTask});
       return;
@@ -186,6 +190,8 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
     // its compositor scales the windows of programs like this one itself.
     if (driver == "x11") {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      // The window manager's answers to the frame's hints come as plain X events.
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
       const char* gdkScale = SDL_getenv("GDK_SCALE");
       state_->Scale = DesktopScale({.Requested = requestedScale,
                                     .GdkScale = gdkScale ? gdkScale : "",
