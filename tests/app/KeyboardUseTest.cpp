@@ -11,6 +11,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
+#include "tests/platform/help/TempFolder.h"
 
 namespace {
 
@@ -263,6 +264,35 @@ TEST_F(TKeyboardUseTest, TheFocusCueShowsFromAKeyToTheNextMousePress) {
   EXPECT_EQ(Focused(), &g) << "the mouse hides the cue, the keyboard stays";
   Ui().Key(vkRight);
   EXPECT_EQ(Ui().Pixel(Get<TPanel>("Panel3"), 0, 0), Inverted(clBtnFace));
+}
+
+// With a scale file that cannot be played, the error box that Enter on the key brings up
+// closes with Enter, and the keyboard is back on the key, ready for the next.
+class TKeyboardErrorBoxTest : public TKeyboardUseTest {
+ protected:
+  TCurrentFolder current_;  // searched first, so its empty G is the one opened
+};
+
+TEST_F(TKeyboardErrorBoxTest, TheErrorBoxOfAKeyClosesWithEnterAndTheKeyboardStaysOnTheKey) {
+  current_.Folder().Write("gmaj.mid", "");
+  Ui().AnswerDialogs(vkReturn);
+  LiftCover();
+  TabTo(Major());
+  Ui().Type(' ');
+  TabTo(Get<TPanel>("Panel1"));
+  Ui().Key(vkRight);
+  Ui().Key(vkReturn);
+  ExpectTexts(Row("Panel2"));
+  ASSERT_EQ(Ui().Dialogs().size(), 1u);
+  EXPECT_EQ(Ui().Dialogs()[0].Title, "Error");
+  EXPECT_EQ(Ui().Dialogs()[0].Text, "gmaj.mid is not a MIDI file: it is empty");
+  EXPECT_EQ(TTopWindow::Active(), Form().Window());
+  EXPECT_EQ(Focused(), &Get<TPanel>("Panel2"));
+  Ui().Key(vkRight);
+  Ui().Key(vkReturn);
+  EXPECT_EQ(Ui().Dialogs().size(), 1u) << "D's file is good";
+  EXPECT_EQ(Form().MediaPlayer1->FileName(), "dmaj.mid");
+  EXPECT_EQ(Form().MediaPlayer1->Mode(), mpPlaying);
 }
 
 }  // namespace
