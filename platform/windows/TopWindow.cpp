@@ -327,18 +327,13 @@ void TTopWindow::DispatchKey(const THostEvent& e) {
       // A modifier alone is no sign of keyboard use: it comes with clicks too.
       if (e.Key != vkShift && e.Key != vkControl && e.Key != vkMenu) SetShowsFocusCues(true);
       if (nonClient_ && nonClient_->KeyDown(e.Key, e.Shift)) return;
-      const bool plain =
-          !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl) && !e.Shift.Contains(ssShift);
       if (e.Key == vkTab && !e.Shift.Contains(ssAlt) && !e.Shift.Contains(ssCtrl)) {
         const bool forward = !e.Shift.Contains(ssShift);
         if (!focused_ || !focused_->TabWithin(forward)) SelectNext(forward);
         return;
       }
+      // The control may close the window: nothing of it is touched afterwards.
       target->KeyDown(key, e.Shift);
-      // A key that the control left is the group's, when it moves in the group.
-      if (key && plain && focused_)
-        if (TFocusGroup* group = focused_->FocusGroup())
-          if (TWinControl* next = group->Step(focused_, key)) SetFocusedControl(next);
       break;
     }
     case THostEventType::KeyUp:

@@ -203,6 +203,14 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) {
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  // A key that the handler left moves the focus along the control's group.
+  if (!key || !focusGroup_ || shift.Contains(ssShift) || shift.Contains(ssCtrl) ||
+      shift.Contains(ssAlt))
+    return;
+  if (TWinControl* next = focusGroup_->Step(this, key)) {
+    key = 0;
+    next->SetFocus();
+  }
 }
 
 void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {

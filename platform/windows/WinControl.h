@@ -66,6 +66,8 @@ class TWinControl : public TControl {
   virtual void TabEntered(bool) {}
 
   // --- Keyboard ----------------------------------------------------------------------
+  // Raises OnKeyDown; then the arrow keys, Home and End, when the handler left them,
+  // move the focus along the focus group that the control is a member of.
   virtual void KeyDown(uint16_t& key, TShiftState shift);
   virtual void KeyUp(uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);
