@@ -13,6 +13,7 @@
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/DisplayWatchdog.h"
+#include "platform/host/sdl/NoComposeTable.h"
 #include "platform/host/sdl/SdlAudioOutput.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/TerminationSignals.h"
@@ -176,8 +177,11 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
   InstallX11ErrorHandler();
   {
     const TDisplayWatchdog watchdog(kDisplayAnswerTime, NoDisplay(TDisplayFault::Silent));
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      throw EHostError(NoDisplay(TDisplayFault::Unreachable));
+    const bool started = [] {
+      const TNoComposeTable noCompose;
+      return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
+    if (!started) throw EHostError(NoDisplay(TDisplayFault::Unreachable));
     StartupTrace::Mark("SDL video started");
     // With no display SDL quietly comes up on a driver that shows nothing.
     const std::string driver = SDL_GetCurrentVideoDriver();
