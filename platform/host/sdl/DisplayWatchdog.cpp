@@ -2,21 +2,32 @@
 
 #include <unistd.h>
 
-TDisplayWatchdog::TDisplayWatchdog(std::chrono::milliseconds bound, std::string message) {
-  thread_ = std::thread([this, bound, line = "tonmira: " + std::move(message) + "\n"] {
-    std::unique_lock lock(mutex_);
-    if (ended_.wait_for(lock, bound, [this] { return done_; })) return;
-    // The window thread is stuck inside the library, so no exception can reach main.
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-    _exit(1);
-  });
+namespace {
+
+// What the handler writes: made before the alarm is set, as a handler may not allocate.
+std::string& Line() {
+  static std::string line;
+  return line;
+}
+
+// The window thread is stuck inside the library, so no exception can reach main.
+void GiveUp(int) {
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, Line().data(), Line().size());
+  _exit(1);
+}
+
+}  // namespace
+
+TDisplayWatchdog::TDisplayWatchdog(std::chrono::seconds bound, std::string message) {
+  Line() = "tonmira: " + std::move(message) + "\n";
+  struct sigaction action {};
+  action.sa_handler = GiveUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGALRM, &action, &previous_);
+  alarm(static_cast<unsigned>(bound.count()));
 }
 
 TDisplayWatchdog::~TDisplayWatchdog() {
-  {
-    const std::lock_guard lock(mutex_);
-    done_ = true;
-  }
-  ended_.notify_one();
-  thread_.join();
+  alarm(0);
+  sigaction(SIGALRM, &previous_, nullptr);
 }

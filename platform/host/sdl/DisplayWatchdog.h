@@ -1,27 +1,24 @@
 // A display server can accept the connection and then never answer, and the window
 // system's libraries wait for its answer for ever. A watchdog bounds that wait: a step
 // that has not ended in time is reported on standard error as a display that cannot be
-// opened, and the program ends with status 1.
+// opened, and the program ends with status 1. It takes no thread of its own (a second
+// thread during start-up holds the first frame back), only SIGALRM while it watches.
 #pragma once
 
+#include <signal.h>
+
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 class TDisplayWatchdog {
  public:
   // Starts watching; `message` says which display does not answer.
-  TDisplayWatchdog(std::chrono::milliseconds bound, std::string message);
+  TDisplayWatchdog(std::chrono::seconds bound, std::string message);
   // The step ended in time.
   ~TDisplayWatchdog();
   TDisplayWatchdog(const TDisplayWatchdog&) = delete;
   TDisplayWatchdog& operator=(const TDisplayWatchdog&) = delete;
 
  private:
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread thread_;
+  struct sigaction previous_ {};
 };

@@ -98,7 +98,8 @@ struct TSdlHost::TState {
   // The arrow waits for the first frame: loading it from the cursor theme takes a few
   // milliseconds that the first frame need not wait for.
   bool ArrowDue = false;
-  int Scale = 1;  // screen pixels for each of the platform's, across and down
+  bool SignalsDelivered = false;  // to the message loop, as the session's end
+  int Scale = 1;                  // screen pixels for each of the platform's, across and down
 
   TSdlAudioOutput Audio;
 
@@ -205,12 +206,6 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
     }
   }
   state_->WakeEvent = SDL_RegisterEvents(1);
-  // From here a termination signal closes the windows as the session's end does.
-  DeliverTerminationSignals([] {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
 }
 
 TSdlHost::~TSdlHost() {
@@ -338,6 +333,16 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
     StartupTrace::Finish("frame presented");
   }
   if (state_->ArrowDue) SetCursor(crDefault);
+  // Once a window shows, a termination signal closes the windows as the session's end
+  // does; the thread that this takes would have held the first frame back.
+  if (!state_->SignalsDelivered) {
+    state_->SignalsDelivered = true;
+    DeliverTerminationSignals([] {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+  }
 }
 
 bool TSdlHost::PollEvent(THostEvent& event) {
