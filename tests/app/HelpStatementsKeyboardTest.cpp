@@ -86,7 +86,7 @@ const THelpStatement kStatements[] = {
        EXPECT_EQ(t.Cover().Height(), start);
      }},
     {"NoKeyReachesWhatTheCoverHides", "keyboard",
-     "While the cover hides the circle and the play boxes, no key reaches them.",
+     "While the cover hides the circle and the play boxes, no key of the keyboard reaches them.",
      [](T& t) {
        for (const uint16_t key : {vkTab, vkSpace, vkReturn, vkRight, vkLeft, vkHome, vkEnd}) {
          t.Ui().Key(key);
@@ -115,7 +115,7 @@ const THelpStatement kStatements[] = {
        }
      }},
     {"TabComesBackToTheKeyLastOn", "keyboard",
-     "Tab comes to the circle on the key you were on last; the first time, on C.",
+     "Tab comes to the circle on the key disc you were on last; the first time, on C.",
      [](T& t) {
        LiftCover(t);
        TabTo(t, t.DiscOf(t.Row("Panel1")));
