@@ -40,8 +40,7 @@ install(
 ")
 
 # The icon at the hicolor theme's usual sizes, drawn from the window's own picture.
-add_library(icon_tools STATIC ${CMAKE_SOURCE_DIR}/tools/PngEncoder.cpp
-                              ${CMAKE_SOURCE_DIR}/tools/IconImage.cpp)
+add_library(icon_tools STATIC ${CMAKE_SOURCE_DIR}/tools/PngEncoder.cpp)
 target_include_directories(icon_tools PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(icon_tools PUBLIC graphics)
 add_executable(
@@ -52,7 +51,8 @@ if(TARGET tonmira_tests)
   target_link_libraries(tonmira_tests PRIVATE icon_tools)
 endif()
 set(_tonmira_icons)
-foreach(size 16 32 48 64 128 256)
+# The sizes of kIconSizes (platform/graphics/IconImage.h), the window's own icons.
+foreach(size 16 24 32 48 64 128 256)
   set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${TONMIRA_APP_ID}.png)
   add_custom_command(
     OUTPUT ${icon}

@@ -12,8 +12,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "tools/IconImage.h"
+#include "platform/graphics/IconImage.h"
 #include "tools/PngEncoder.h"
 #include "tools/TextPicture.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   }
   try {
     const TBmpImage picture = ReadTextPicture(ReadFile(argv[1]), argv[1]);
-    const std::vector<uint8_t> png = EncodePng(IconImage(picture, size));
+    TIconPicture icon = IconImage(picture, size);
+    const std::vector<uint8_t> png = EncodePng({icon.Size, icon.Size, std::move(icon.Pixels)});
     std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);

@@ -8,6 +8,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Bmp.h"
+#include "platform/graphics/IconImage.h"
 #include "platform/resources/Resources.h"
 
 TApplication* Application = nullptr;
@@ -27,11 +28,8 @@ const TClassInfo& TApplication::StaticClass() {
 
 TApplication::TApplication() : TComponent(nullptr) {
   if (const auto icon = FindResource("MAINICON", kIconResource)) {
-    TBmpImage image = DecodeBmp(*icon);
-    if (image.Width == image.Height) {
-      iconSize_ = image.Width;
-      iconPixels_ = std::move(image.Pixels);
-    }
+    const TBmpImage image = DecodeBmp(*icon);
+    if (image.Width == image.Height) icons_ = IconPictures(image);
   }
 }
 

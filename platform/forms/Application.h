@@ -54,9 +54,9 @@ class TApplication : public TComponent {
   using THelpViewerHook = std::function<bool(const std::string& fileName, int command, int data)>;
   static void SetHelpViewer(THelpViewerHook viewer);
 
-  // The program's icon (the "MAINICON" icon resource), square, for the windows it opens.
-  const std::vector<TPixel>& IconPixels() const { return iconPixels_; }
-  int IconSize() const { return iconSize_; }
+  // The program's icon (the "MAINICON" icon resource) at the sizes the desktop shows, for
+  // the windows it opens.
+  const std::vector<TIconPicture>& Icons() const { return icons_; }
 
   // Shows an error's text in an error message box.
   void ShowException(const std::exception& error);
@@ -88,8 +88,7 @@ class TApplication : public TComponent {
   std::string helpFile_;
   std::vector<TForm*> modalForms_;
   std::vector<TForm*> released_;
-  std::vector<TPixel> iconPixels_;
-  int iconSize_ = 0;
+  std::vector<TIconPicture> icons_;
 };
 
 extern TApplication* Application;

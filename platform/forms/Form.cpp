@@ -184,8 +184,7 @@ void TForm::CreateWindow() {
   params.Height = clientHeight_ + (menu_ ? kMenuBarHeight : 0);
   params.Frame = FrameFlags();
   if (Application) {
-    params.Icon = &Application->IconPixels();
-    params.IconSize = Application->IconSize();
+    params.Icons = &Application->Icons();
     if (modal_ && Application->MainForm() && Application->MainForm() != this &&
         Application->MainForm()->Window())
       params.Owner = Application->MainForm()->Window()->HostWindow();

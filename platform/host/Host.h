@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/IconPicture.h"
 #include "platform/classes/Surface.h"
 #include "platform/classes/Types.h"
 
@@ -51,10 +52,9 @@ struct THostWindowParams {
   std::string Title;
   int Left = 0, Top = 0;      // outer position on the screen
   int Width = 0, Height = 0;  // the drawable area, which holds our menu bar and client area
-  const std::vector<TPixel>* Icon = nullptr;  // IconSize × IconSize pixels, or none
-  int IconSize = 0;
-  THostWindow Owner = 0;  // a dialog's owner window, kept above it
-  uint8_t Frame = 0;      // THostFrameFlag bits
+  const std::vector<TIconPicture>* Icons = nullptr;  // the icon at several sizes, or none
+  THostWindow Owner = 0;                             // a dialog's owner window, kept above it
+  uint8_t Frame = 0;                                 // THostFrameFlag bits
 };
 
 enum class THostEventType : uint8_t {

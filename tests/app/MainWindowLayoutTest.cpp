@@ -53,9 +53,13 @@ TEST_F(TMainWindowLayoutTest, HostWindowHasTheCaptionPlaceClientAreaAndIcon) {
   EXPECT_EQ(w->Params.Top, 68);
   EXPECT_EQ(w->Params.Width, 569);
   EXPECT_EQ(w->Params.Height, 397 + kMenuBarHeight);
-  ASSERT_EQ(w->Params.IconSize, 32);
-  ASSERT_NE(w->Params.Icon, nullptr);
-  EXPECT_EQ(w->Params.Icon->size(), 32u * 32u);
+  ASSERT_NE(w->Params.Icons, nullptr);
+  std::vector<int> sizes;
+  for (const TIconPicture& icon : *w->Params.Icons) {
+    sizes.push_back(icon.Size);
+    EXPECT_EQ(icon.Pixels.size(), static_cast<size_t>(icon.Size) * icon.Size);
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 TEST(MainIconTest, IsA32By32SixteenColourPicture) {

@@ -94,6 +94,9 @@ TEST_F(HighDensityE2eTest, TheWindowIsDrawnSharpAtTwiceTheSizeAndInputReachesIts
   EXPECT_EQ(g.Height, kScale * (kMenuBarHeight + kClientHeight));
   EXPECT_EQ(g.Left, kScale * (kLayoutLeft + kFrameWidth));
   EXPECT_EQ(g.Top, kScale * (kLayoutTop + kCaptionHeight + kFrameWidth));
+  const std::vector<TIconPicture> icons = X().Icons(window);
+  ASSERT_FALSE(icons.empty()) << "the window has no icon";
+  EXPECT_EQ(icons.front().Size, kScale * 32) << "the window's icon is the larger picture";
   left_ = g.Left;
   top_ = g.Top;
 

@@ -1,6 +1,7 @@
 // The real program on a virtual X server: its window shows the circle, the fifteen discs
 // with their names, the title and the three headings where the layout puts them; a real
 // double click on a disc fills the fields; the window's close ends the program with 0.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/IconImage.h"
 #include "platform/host/Host.h"
 #include "tests/e2e/InstalledProgram.h"
 #include "tests/e2e/MainWindowE2e.h"
@@ -191,26 +193,35 @@ TEST_F(MainWindowE2eTest, MaximizedTheWindowShowsTheFaceColourBeyondItsControls)
   EXPECT_TRUE(AllDiscsShow(Screen())) << "the discs stay where they were";
 }
 
-TEST_F(MainWindowE2eTest, WindowCarriesTheProgramsIcon) {
+TEST_F(MainWindowE2eTest, WindowCarriesTheProgramsIconAtEverySize) {
   Start(TONMIRA_PROGRAM);
-  Display* display = XOpenDisplay(X().Name().c_str());
-  ASSERT_NE(display, nullptr);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window_, XInternAtom(display, "_NET_WM_ICON", False), 0, 2 + 32 * 32,
-                     False, XA_CARDINAL, &type, &format, &count, &after, &data);
-  ASSERT_NE(data, nullptr) << "the window has no icon";
-  // Width, height, then the pixels as 0xAARRGGBB, row by row, each in a long.
-  const auto* icon = reinterpret_cast<const unsigned long*>(data);
-  ASSERT_EQ(count, 2u + 32 * 32);
-  EXPECT_EQ(icon[0], 32u);
-  EXPECT_EQ(icon[1], 32u);
-  EXPECT_EQ(HexColor(icon[2] & 0xFFFFFF), HexColor(0xC0C0C0)) << "the silver corner";
-  EXPECT_EQ(HexColor(icon[2 + 2 * 32 + 15] & 0xFFFFFF), HexColor(0xFF0000)) << "C's red disc";
-  XFree(data);
-  XCloseDisplay(display);
+  // The larger pictures follow the first frame.
+  std::vector<TIconPicture> icons;
+  ASSERT_TRUE(WaitUntil([&] {
+    icons = X().Icons(window_);
+    return icons.size() >= std::size(kIconSizes);
+  })) << "the window's icon has "
+      << icons.size() << " pictures";
+  EXPECT_EQ(icons.front().Size, 32) << "the window's own icon size comes first";
+  std::vector<int> sizes;
+  for (const TIconPicture& icon : icons) sizes.push_back(icon.Size);
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, std::vector<int>(std::begin(kIconSizes), std::end(kIconSizes)));
+
+  const TIconPicture& picture = icons.front();
+  EXPECT_EQ(picture.Pixels[0], 0u) << "the corner is transparent";
+  EXPECT_EQ(picture.Pixels[2 * 32 + 15], 0xFFFF0000u) << "C's red disc, opaque";
+  // Every size is the picture's own pixels, each a sharp square (or every other one left
+  // out), as in the icon theme's files.
+  for (const TIconPicture& icon : icons) {
+    int blurred = 0;
+    for (int y = 0; y < icon.Size; ++y)
+      for (int x = 0; x < icon.Size; ++x)
+        blurred +=
+            icon.Pixels[static_cast<size_t>(y) * icon.Size + x] !=
+            picture.Pixels[static_cast<size_t>(y * 32 / icon.Size) * 32 + x * 32 / icon.Size];
+    EXPECT_EQ(blurred, 0) << "pixels of the " << icon.Size << "-pixel picture";
+  }
 }
 
 TEST_F(MainWindowE2eTest, ClosingTheWindowEndsTheProgramWithZero) {

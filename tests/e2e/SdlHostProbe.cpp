@@ -113,15 +113,14 @@ class TTone {
 int Run(int seconds, bool sound) {
   TSdlHost host;
   TTone tone(host);
-  std::vector<TPixel> icon(16 * 16, kProbeMarkerColor);
+  const std::vector<TIconPicture> icons{{16, std::vector<TPixel>(16 * 16, kProbeMarkerColor)}};
   THostWindowParams params;
   params.Title = kProbeTitle;
   params.Left = kProbeLeft;
   params.Top = kProbeTop;
   params.Width = kProbeWidth;
   params.Height = kProbeHeight;
-  params.Icon = &icon;
-  params.IconSize = 16;
+  params.Icons = &icons;
   const THostWindow window = host.CreateWindow(params);
   host.SetCursor(crHSplit);
 

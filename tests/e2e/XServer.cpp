@@ -283,3 +283,19 @@ std::vector<std::string> TXServer::AtomNames(unsigned long window, const std::st
   }
   return names;
 }
+
+std::vector<TIconPicture> TXServer::Icons(unsigned long window) {
+  const std::vector<unsigned long> data = Cardinals(window, "_NET_WM_ICON");
+  std::vector<TIconPicture> icons;
+  for (size_t at = 0; at + 2 <= data.size();) {
+    const unsigned long width = data[at], height = data[at + 1];
+    at += 2;
+    if (width != height || width == 0 || data.size() - at < width * height) break;
+    TIconPicture icon{static_cast<int>(width), {}};
+    for (unsigned long i = 0; i < width * height; ++i)
+      icon.Pixels.push_back(static_cast<TPixel>(data[at + i]));
+    at += width * height;
+    icons.push_back(std::move(icon));
+  }
+  return icons;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/IconPicture.h"
 #include "tests/e2e/Process.h"
 #include "tests/e2e/Screenshot.h"
 
@@ -73,8 +74,11 @@ class TXServer {
   // The names of the atoms in a property of the window, such as _NET_WM_STATE or
   // _NET_WM_ALLOWED_ACTIONS; none when it has no such property.
   std::vector<std::string> AtomNames(unsigned long window, const std::string& property);
-  // A property of 32-bit values, such as _NET_WM_ICON or _NET_FRAME_EXTENTS.
+  // A property of 32-bit values, such as _NET_FRAME_EXTENTS.
   std::vector<unsigned long> Cardinals(unsigned long window, const std::string& property);
+  // The pictures of the window's icon (_NET_WM_ICON), in their order there; a picture
+  // that is not square ends the list.
+  std::vector<TIconPicture> Icons(unsigned long window);
 
  private:
   // Runs xdotool against this server; throws std::runtime_error when it fails.

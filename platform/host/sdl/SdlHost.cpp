@@ -17,6 +17,7 @@
 #include "platform/host/sdl/SdlAudioOutput.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
 #include "platform/host/sdl/TerminationSignals.h"
+#include "platform/host/sdl/WindowIcon.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
 #include "platform/host/sdl/X11Resources.h"
@@ -99,7 +100,9 @@ struct TSdlHost::TState {
   // milliseconds that the first frame need not wait for.
   bool ArrowDue = false;
   bool SignalsDelivered = false;  // to the message loop, as the session's end
-  int Scale = 1;                  // screen pixels for each of the platform's, across and down
+  // Every size of each window's icon, given to it after its first frame.
+  std::map<THostWindow, std::vector<TIconPicture>> IconSizesDue;
+  int Scale = 1;  // screen pixels for each of the platform's, across and down
 
   TSdlAudioOutput Audio;
 
@@ -236,19 +239,7 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
     throw EHostError("cannot draw into the window \"" + params.Title + "\": " + why);
   }
   StartupTrace::Mark("window created");
-  if (params.Icon && params.IconSize > 0 &&
-      params.Icon->size() >= static_cast<size_t>(params.IconSize) * params.IconSize) {
-    std::vector<TPixel> pixels(
-        params.Icon->begin(),
-        params.Icon->begin() + static_cast<ptrdiff_t>(params.IconSize) * params.IconSize);
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), params.IconSize, params.IconSize, 32,
-                                           params.IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (icon) {
-      SDL_SetWindowIcon(window, icon);
-      SDL_FreeSurface(icon);
-    }
-  }
+  if (params.Icons) SetWindowIcon(window, *params.Icons, scale);
   // Window managers read the owner and the frame when the window is first shown.
   if (SDL_Window* owner = state_->Find(params.Owner)) SDL_SetWindowModalFor(window, owner);
   SetX11FrameFunctions(window, {.Resize = (params.Frame & hfResizable) != 0,
@@ -259,6 +250,7 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   StartupTrace::Mark("window mapped");
   const THostWindow id = SDL_GetWindowID(window);
   state_->Windows[id] = window;
+  if (params.Icons && params.Icons->size() > 1) state_->IconSizesDue[id] = *params.Icons;
   // A window without a cursor of its own shows the X server's cross; setting the cursor
   // gives it to every window there is.
   if (state_->ShownCursor)
@@ -273,6 +265,7 @@ void TSdlHost::DestroyWindow(THostWindow window) {
   if (!w) return;
   SDL_DestroyWindow(w);
   state_->Windows.erase(window);
+  state_->IconSizesDue.erase(window);
   std::erase_if(state_->Pending, [window](const THostEvent& e) { return e.Window == window; });
 }
 
@@ -342,6 +335,10 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     });
+  }
+  if (const auto icons = state_->IconSizesDue.find(window); icons != state_->IconSizesDue.end()) {
+    AddWindowIconSizes(w, icons->second, state_->Scale);
+    state_->IconSizesDue.erase(icons);
   }
 }
 

@@ -1,6 +1,6 @@
 // The desktop icon from the program's picture: scaled by nearest neighbour, with the
 // background that reaches in from the edges transparent.
-#include "tools/IconImage.h"
+#include "platform/graphics/IconImage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@ TBmpImage Picture(const std::vector<std::string>& rows) {
 }
 
 // The icon as rows of letters, ' ' for a transparent pixel.
-std::vector<std::string> Letters(const TRgbaImage& icon) {
+std::vector<std::string> Letters(const TIconPicture& icon) {
   std::vector<std::string> rows;
-  for (int y = 0; y < icon.Height; ++y) {
+  for (int y = 0; y < icon.Size; ++y) {
     std::string row;
-    for (int x = 0; x < icon.Width; ++x) {
-      const uint32_t p = icon.Pixels[static_cast<size_t>(y) * icon.Width + x];
+    for (int x = 0; x < icon.Size; ++x) {
+      const uint32_t p = icon.Pixels[static_cast<size_t>(y) * icon.Size + x];
       row += p == 0 ? ' ' : p == kSilver ? '.' : p == kBlack ? 'k' : p == kRed ? 'r' : '?';
     }
     rows.push_back(row);

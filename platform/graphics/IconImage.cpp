@@ -1,4 +1,4 @@
-#include "tools/IconImage.h"
+#include "platform/graphics/IconImage.h"
 
 #include <stdexcept>
 #include <utility>
@@ -42,13 +42,13 @@ std::vector<bool> Background(const TBmpImage& picture) {
 
 }  // namespace
 
-TRgbaImage IconImage(const TBmpImage& picture, int size) {
+TIconPicture IconImage(const TBmpImage& picture, int size) {
   if (picture.Width < 1 || picture.Width != picture.Height ||
       picture.Pixels.size() != static_cast<size_t>(picture.Width) * picture.Height)
     throw std::invalid_argument("the icon's picture is not square");
   if (size < 1) throw std::invalid_argument("an icon's size is at least 1 pixel");
   const std::vector<bool> background = Background(picture);
-  TRgbaImage icon{size, size, {}};
+  TIconPicture icon{size, {}};
   icon.Pixels.reserve(static_cast<size_t>(size) * size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
@@ -58,4 +58,10 @@ TRgbaImage IconImage(const TBmpImage& picture, int size) {
     }
   }
   return icon;
+}
+
+std::vector<TIconPicture> IconPictures(const TBmpImage& picture) {
+  std::vector<TIconPicture> pictures;
+  for (const int size : kIconSizes) pictures.push_back(IconImage(picture, size));
+  return pictures;
 }
