@@ -68,12 +68,13 @@ TMidiSong Scale() {
 // there is one, and reports the CPU time over the time the sound lasts, in percent of
 // one core.
 void Render(benchmark::State& state, const std::shared_ptr<const TMidiSong>& song, int frames) {
+  const std::shared_ptr<TSynthesizer> synth = LoadSynthesizer("", kRate);
   TSongRenderer renderer;
-  renderer.SetSynthesizer(LoadSynthesizer("", kRate));
+  renderer.SetSynthesizer(synth.get());
   std::vector<float> buffer(2 * kBufferFrames);
   const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
-    if (song) renderer.Start(song, nullptr);
+    if (song) renderer.Start(song.get(), 1);
     for (int done = 0; done < frames; done += kBufferFrames) {
       renderer.Render(buffer.data(), kBufferFrames);
       benchmark::DoNotOptimize(buffer.data());

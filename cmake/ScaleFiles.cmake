@@ -14,6 +14,8 @@ add_custom_target(
   COMMENT "Writing the scale files beside the program"
   VERBATIM)
 add_dependencies(tonmira scale_files)
-if(TARGET tonmira_tests)
-  add_dependencies(tonmira_tests scale_files)
-endif()
+foreach(suites tonmira_tests tonmira_audio_tests)
+  if(TARGET ${suites})
+    add_dependencies(${suites} scale_files)
+  endif()
+endforeach()

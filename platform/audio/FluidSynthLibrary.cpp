@@ -18,7 +18,7 @@ void Bind(void* library, Function& function, const char* name) {
   function = reinterpret_cast<Function>(dlsym(library, name));
   if (!function)
     throw EMediaError(std::string("The FluidSynth library ") + kLibraryName + " has no " + name +
-                      ", so it is not FluidSynth 2. " + kInstall);
+                      ", so it is not FluidSynth 2.2 or later. " + kInstall);
 }
 
 TFluidSynthLibrary Open() {
@@ -52,6 +52,9 @@ TFluidSynthLibrary Open() {
   Bind(library, f.AllSoundsOff, "fluid_synth_all_sounds_off");
   Bind(library, f.WriteFloat, "fluid_synth_write_float");
   Bind(library, f.ActiveVoiceCount, "fluid_synth_get_active_voice_count");
+  Bind(library, f.SystemReset, "fluid_synth_system_reset");
+  Bind(library, f.PinPreset, "fluid_synth_pin_preset");
+  Bind(library, f.UnpinPreset, "fluid_synth_unpin_preset");
   return f;
 }
 

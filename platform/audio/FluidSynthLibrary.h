@@ -29,6 +29,9 @@ struct TFluidSynthLibrary {
   decltype(&fluid_synth_all_sounds_off) AllSoundsOff;
   decltype(&fluid_synth_write_float) WriteFloat;
   decltype(&fluid_synth_get_active_voice_count) ActiveVoiceCount;
+  decltype(&fluid_synth_system_reset) SystemReset;
+  decltype(&fluid_synth_pin_preset) PinPreset;
+  decltype(&fluid_synth_unpin_preset) UnpinPreset;
 };
 
 // The process's FluidSynth, opened on first use from any thread and kept open. Throws

@@ -1,18 +1,24 @@
 // TSequencer: plays a MIDI song through the process's synthesizer and the host's sound
-// output, one per media player. Its calls come from the window thread and return at
-// once (but Open, which waits for the synthesizer); the song's events are played on
-// the audio thread at their exact sample times. Only one sequencer of the process has a
-// song open at a time, as there is one synthesizer.
+// output (TSoundOutput), one per media player. Its calls come from the window thread
+// and return at once (but Open, which waits for the synthesizer); the song's events are
+// played on the audio thread at their exact sample times. Only one sequencer of the
+// process has a song open at a time, as there is one synthesizer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "platform/audio/MidiSong.h"
 
+// How a song that played came to its end.
+enum class TSongEnd : uint8_t {
+  Played,      // its end passed and every note was released
+  OutputLost,  // the sound output went away (a device unplugged, the sound server ended)
+};
+
 class TSequencer {
  public:
-  TSequencer();
+  TSequencer() = default;
   ~TSequencer();  // closes
   TSequencer(const TSequencer&) = delete;
   TSequencer& operator=(const TSequencer&) = delete;
@@ -23,7 +29,7 @@ class TSequencer {
   // closed.
   void Open(TMidiSong song);
   // Plays the open song from its start (again, when it plays already); throws
-  // EMediaError when none is open.
+  // EMediaError when none is open or the sound output cannot start again.
   void Play();
   // Ends the sound at once, without a click; the song stays open.
   void Stop();
@@ -33,16 +39,14 @@ class TSequencer {
   // From Play until the song has ended, or until Stop or Close.
   bool Playing() const { return playing_; }
 
-  // Called on the window thread when the song has ended and every note is released.
-  std::function<void()> OnFinished;
+  // Called on the window thread when the song that plays has ended.
+  std::function<void(TSongEnd)> OnFinished;
+
+  // The sound output's notice that play `play` ended; window thread.
+  void Finished(uint64_t play, TSongEnd how);
 
  private:
-  void Finished(uint64_t play);
-
-  // Points to this sequencer until it is destroyed, for the end-of-song notices on
-  // their way to the window thread.
-  std::shared_ptr<TSequencer*> self_;
   bool open_ = false;
   bool playing_ = false;
-  uint64_t plays_ = 0;
+  uint64_t play_ = 0;  // the sound output's number for the last play
 };

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-void TSongRenderer::SetSynthesizer(std::shared_ptr<TSynthesizer> synthesizer) {
+void TSongRenderer::SetSynthesizer(TSynthesizer* synthesizer) {
   if (synthesizer == synth_) return;
   // A song's frames count at its synthesizer's rate; a new one starts afresh.
-  synth_ = std::move(synthesizer);
-  Reset();
+  synth_ = synthesizer;
+  playing_ = {};
+  waiting_.reset();
+  fadeLeft_ = 0;
 }
 
 uint64_t TSongRenderer::FrameOf(uint64_t timeUs) const {
@@ -16,13 +18,12 @@ uint64_t TSongRenderer::FrameOf(uint64_t timeUs) const {
   return timeUs / 1000000 * rate + (timeUs % 1000000 * rate + 500000) / 1000000;
 }
 
-void TSongRenderer::Start(std::shared_ptr<const TMidiSong> song, std::function<void()> onEnd) {
-  TPlay play{std::move(song), std::move(onEnd)};
+void TSongRenderer::Start(const TMidiSong* song, uint64_t play) {
   if (synth_ && (fadeLeft_ > 0 || synth_->Sounding())) {
-    waiting_ = std::move(play);
+    waiting_ = TPlay{song, play};
     FadeOut();
   } else {
-    Begin(std::move(play));
+    Begin({song, play});
   }
 }
 
@@ -35,7 +36,11 @@ void TSongRenderer::Reset() {
   playing_ = {};
   waiting_.reset();
   fadeLeft_ = 0;
-  if (synth_) synth_->Silence();
+  if (synth_) synth_->Reset();
+}
+
+bool TSongRenderer::Quiet() const {
+  return !playing_.Song && !waiting_ && fadeLeft_ == 0 && (!synth_ || !synth_->Sounding());
 }
 
 void TSongRenderer::FadeOut() {
@@ -46,11 +51,13 @@ void TSongRenderer::FadeOut() {
 }
 
 void TSongRenderer::Begin(TPlay play) {
-  playing_ = std::move(play);
+  playing_ = play;
   nextEvent_ = 0;
   frame_ = 0;
   endFrame_ = 0;
   if (!synth_) return;
+  // Nothing that the last song changed carries over into this one.
+  synth_->Reset();
   const TMidiSong& song = *playing_.Song;
   const uint64_t lastUs = song.Events.empty() ? 0 : song.Events.back().TimeUs;
   endFrame_ = FrameOf(std::max(song.DurationUs, lastUs));
@@ -65,9 +72,8 @@ uint64_t TSongRenderer::PlayDue() {
   }
   if (frame_ < endFrame_) return endFrame_ - frame_;
   synth_->ReleaseAll();
-  const std::function<void()> onEnd = std::move(playing_.OnEnd);
+  ended_ = playing_.Number;
   playing_ = {};
-  if (onEnd) onEnd();
   return std::numeric_limits<uint64_t>::max();
 }
 
@@ -80,7 +86,7 @@ void TSongRenderer::Fade(float* stereo, int frames) {
   if (fadeLeft_ > 0) return;
   synth_->Silence();
   if (waiting_) {
-    Begin(std::move(*waiting_));
+    Begin(*waiting_);
     waiting_.reset();
   }
 }

@@ -1,14 +1,16 @@
 // TSongRenderer: the audio thread's half of the sequencer. While it renders, it sends a
 // song's events to the synthesizer at the sample frames their times fall on, splitting
 // the buffer there (FluidSynth then sounds them from its next 64-frame step), so timing
-// never depends on when the window thread runs. A stop, or
-// a new song over a sounding one, fades the sound out over a few milliseconds and then
-// silences every voice, so that no note clicks off or hangs on. Used by one thread only.
+// never depends on when the window thread runs. Each song starts from the synthesizer's
+// power-on state. A stop, or a new song over a sounding one, fades the sound out over a
+// few milliseconds and then silences every voice, so that no note clicks off or hangs on.
+// Used by one thread at a time, which holds the synthesizer while it calls anything but
+// SetSynthesizer; it allocates nothing and calls nothing that can wait.
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/audio/MidiSong.h"
 #include "platform/audio/Synthesizer.h"
@@ -19,23 +21,29 @@ class TSongRenderer {
   // enough that cutting a full-scale note does not click.
   static constexpr int kFadeUs = 5000;
 
-  // The synthesizer to render from now on, which ends what played on another; none
-  // renders silence.
-  void SetSynthesizer(std::shared_ptr<TSynthesizer> synthesizer);
+  // The synthesizer to render from now on; what played on another is forgotten, and
+  // none renders silence.
+  void SetSynthesizer(TSynthesizer* synthesizer);
+  TSynthesizer* Synthesizer() const { return synth_; }
   // Plays `song` from its beginning, at once when nothing sounds, else after the fade.
-  // `onEnd` is called while rendering, once the song's end has passed and every note
-  // has been released.
-  void Start(std::shared_ptr<const TMidiSong> song, std::function<void()> onEnd);
+  // `play` names this play for TakeEnded. The song must stay until the renderer has
+  // been told of another or stopped.
+  void Start(const TMidiSong* song, uint64_t play);
   // Ends the song, if one plays or waits to, and fades out what sounds.
   void Stop();
-  // Ends everything at once, for an output where none of it was heard.
+  // Ends everything at once and puts the synthesizer back to its power-on state, for an
+  // output where none of it was heard, or once all is quiet.
   void Reset();
   void Render(float* stereo, int frames);
+  // The play whose song ended, every note released, since the last call; 0 for none.
+  uint64_t TakeEnded() { return std::exchange(ended_, 0); }
+  // Whether nothing plays, waits to, fades or sounds.
+  bool Quiet() const;
 
  private:
   struct TPlay {
-    std::shared_ptr<const TMidiSong> Song;
-    std::function<void()> OnEnd;
+    const TMidiSong* Song = nullptr;
+    uint64_t Number = 0;
   };
 
   uint64_t FrameOf(uint64_t timeUs) const;
@@ -47,7 +55,7 @@ class TSongRenderer {
   // Scales a rendered stretch down along the fade; silences the synthesizer at its end.
   void Fade(float* stereo, int frames);
 
-  std::shared_ptr<TSynthesizer> synth_;
+  TSynthesizer* synth_ = nullptr;
   TPlay playing_;
   size_t nextEvent_ = 0;
   uint64_t frame_ = 0;  // from the start of the song playing
@@ -55,4 +63,5 @@ class TSongRenderer {
   std::optional<TPlay> waiting_;  // starts when the fade is over
   int fadeFrames_ = 0;
   int fadeLeft_ = 0;  // 0 when no fade runs
+  uint64_t ended_ = 0;
 };

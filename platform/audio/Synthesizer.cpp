@@ -1,5 +1,6 @@
 #include "platform/audio/Synthesizer.h"
 
+#include <array>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -17,8 +18,37 @@ constexpr const char* kSystemSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
 };
 constexpr int kChannels = 16;
+constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
+constexpr int kBankSelect = 0;
 constexpr int kSustainPedal = 64;
 constexpr int kSostenutoPedal = 66;
+
+int Instrument(int bank, int program) {
+  return bank << 7 | program;
+}
+
+// Every instrument a song may make FluidSynth pick, as bank << 7 | program: on each
+// channel, from its power-on piano, each program change in the bank then chosen (FluidSynth
+// takes bank selects the GS way: the most significant byte alone, and none on the drum
+// channel), and the fallbacks FluidSynth takes when the font has no such instrument.
+std::set<int> InstrumentsOf(const TMidiSong& song) {
+  std::set<int> instruments;
+  std::array<int, kChannels> bank{};
+  for (const TMidiEvent& e : song.Events) {
+    const int channel = e.Status & 0x0F;
+    const int kind = e.Status & 0xF0;
+    if (kind == 0xB0 && e.Data1 == kBankSelect && channel != kDrumChannel) bank[channel] = e.Data2;
+    if (kind != 0xC0) continue;
+    if (channel == kDrumChannel) {
+      instruments.insert(Instrument(kDrumBank, e.Data1));
+      continue;
+    }
+    instruments.insert(Instrument(bank[channel], e.Data1));
+    instruments.insert(Instrument(0, e.Data1));
+  }
+  return instruments;
+}
 
 // FluidSynth reports through a log of its own, on stderr by default. Its first error while
 // a sound font loads, the cause, becomes part of our message; what follows it (the other
@@ -63,6 +93,7 @@ struct TSynthesizer::TFluid {
   const TFluidSynthLibrary* F;
   fluid_settings_t* Settings = nullptr;
   fluid_synth_t* Synth = nullptr;
+  int SoundFont = FLUID_FAILED;
 
   ~TFluid() {
     if (Synth) F->DeleteSynth(Synth);
@@ -83,14 +114,21 @@ struct TSynthesizer::TFluid {
     // silent; a piano scale needs neither, and rendering costs half as much without.
     F->SettingsSetInt(Settings, "synth.reverb.active", 0);
     F->SettingsSetInt(Settings, "synth.chorus.active", 0);
+    // One thread at a time holds the synthesizer (TSynthesizer::TryHold), so FluidSynth's
+    // own lock, which the audio thread would otherwise take on every call, is not needed.
+    F->SettingsSetInt(Settings, "synth.threadsafe-api", 0);
     Synth = F->NewSynth(Settings);
     if (!Synth) return "FluidSynth could not start";
     std::string errors;
     errorSink = &errors;
-    const int id = F->SoundFontLoad(Synth, path.c_str(), 1);
+    SoundFont = F->SoundFontLoad(Synth, path.c_str(), 1);
     errorSink = nullptr;
-    if (id != FLUID_FAILED) return {};
-    return "FluidSynth cannot load it" + (errors.empty() ? "" : " (" + errors + ")");
+    if (SoundFont == FLUID_FAILED)
+      return "FluidSynth cannot load it" + (errors.empty() ? "" : " (" + errors + ")");
+    // Every channel starts with these, here and after each reset.
+    F->PinPreset(Synth, SoundFont, 0, 0);
+    F->PinPreset(Synth, SoundFont, kDrumBank, 0);
+    return {};
   }
 };
 
@@ -167,6 +205,32 @@ void TSynthesizer::Send(const TMidiEvent& e) {
     default:
       break;
   }
+}
+
+bool TSynthesizer::HasInstrumentsOf(const TMidiSong& song) const {
+  for (const int instrument : InstrumentsOf(song))
+    if (!songInstruments_.contains(instrument)) return false;
+  return true;
+}
+
+void TSynthesizer::PinInstrumentsOf(const TMidiSong& song) {
+  const std::lock_guard hold(use_);
+  for (const int instrument : InstrumentsOf(song))
+    if (songInstruments_.insert(instrument).second)
+      fluid_->F->PinPreset(fluid_->Synth, fluid_->SoundFont, instrument >> 7, instrument & 0x7F);
+}
+
+void TSynthesizer::DropSongInstruments() {
+  const std::lock_guard hold(use_);
+  for (const int instrument : songInstruments_)
+    fluid_->F->UnpinPreset(fluid_->Synth, fluid_->SoundFont, instrument >> 7, instrument & 0x7F);
+  // The power-on instruments were pinned once more when the font loaded.
+  songInstruments_.clear();
+}
+
+void TSynthesizer::Reset() {
+  fluid_->F->SystemReset(fluid_->Synth);
+  Silence();
 }
 
 void TSynthesizer::ReleaseAll() {

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,13 @@ class TSynthesizer;
 std::shared_ptr<TSynthesizer> LoadedSynthesizer(int sampleRate);
 
 // A synthesizer with its sound font loaded, rendering at one sample rate. Made on one
-// thread, then used by the one thread that renders.
+// thread, then used by the one thread that renders, which holds it (TryHold) for each
+// buffer; the window thread holds it only to load the instruments a song needs.
+//
+// Only the instruments a song picks are read from the sound font, and reading them is no
+// work for the audio thread: before a song plays, PinInstrumentsOf reads those it may
+// pick and keeps them until DropSongInstruments. The standard piano and drum kit, which
+// every channel starts with, stay for good.
 class TSynthesizer {
  public:
   // Four times FluidSynth's quiet default of 0.2. With FluidR3 a scale at velocity 80
@@ -45,8 +53,27 @@ class TSynthesizer {
   int SampleRate() const { return sampleRate_; }
   const std::string& SoundFont() const { return soundFont_; }
 
+  // --- The window thread ------------------------------------------------------------
+  // Whether every instrument the song may pick is read already.
+  bool HasInstrumentsOf(const TMidiSong& song) const;
+  // Reads and keeps the instruments the song may pick, holding the synthesizer.
+  void PinInstrumentsOf(const TMidiSong& song);
+  // Lets go of the instruments songs picked, holding the synthesizer; call it only when
+  // no channel has one of them (after Reset) and no voice sounds.
+  void DropSongInstruments();
+
+  // --- The thread that renders -------------------------------------------------------
+  // Takes the synthesizer for the calls below without waiting; false when the window
+  // thread has it. Release gives it back.
+  bool TryHold() { return use_.try_lock(); }
+  void Release() { use_.unlock(); }
   // A channel message (status 0x80..0xEF); data bytes are taken modulo 128.
   void Send(const TMidiEvent& event);
+  // The General MIDI power-on state on every channel, as in a fresh process: piano (the
+  // standard drum kit on channel 10), every controller reset, pitch bend centred with a
+  // range of two semitones, registered and non-registered parameters and tuning cleared,
+  // and no voice sounding.
+  void Reset();
   // Lets go of every note and pedal on every channel: the notes die away as released
   // notes do.
   void ReleaseAll();
@@ -67,6 +94,8 @@ class TSynthesizer {
   std::unique_ptr<TFluid> fluid_;
   int sampleRate_;
   std::string soundFont_;
+  std::mutex use_;
+  std::set<int> songInstruments_;  // pinned for songs, as bank << 7 | program
   // Where rendering stands in FluidSynth's step, whose frames it computes ahead.
   int phase_ = 0;
   std::vector<float> scrap_;  // room for the frames of one step

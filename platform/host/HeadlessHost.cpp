@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/classes/Exceptions.h"
 
@@ -65,6 +66,12 @@ void THeadlessHost::Post(THostEvent event) {
 }
 
 bool THeadlessHost::PollEvent(THostEvent& event) {
+  // A notice from the audio thread wakes the loop as a posted task would.
+  if (audioNotice_.load(std::memory_order_acquire)) {
+    event = {.Type = THostEventType::PostedTask, .Time = now_};
+    idleWithoutInput_ = 0;
+    return true;
+  }
   for (int w = wakes_; w > 0;) {
     if (wakes_.compare_exchange_weak(w, w - 1)) {
       event = {.Type = THostEventType::PostedTask, .Time = now_};
@@ -76,6 +83,10 @@ bool THeadlessHost::PollEvent(THostEvent& event) {
   event = queue_.front();
   queue_.pop_front();
   idleWithoutInput_ = 0;
+  if (event.Type == THostEventType::MouseDown || event.Type == THostEventType::KeyDown) {
+    const std::lock_guard lock(audioMutex_);
+    resting_ = false;
+  }
   return true;
 }
 
@@ -114,24 +125,53 @@ TPixel THeadlessHost::ScreenPixel(THostWindow window, int x, int y) const {
   return w->Screen[y * w->ScreenWidth + x];
 }
 
-TAudioFormat THeadlessHost::OpenAudio(TAudioRender render) {
-  const std::lock_guard lock(audioMutex_);
+TAudioFormat THeadlessHost::OpenAudio(TAudioSource& source) {
+  std::unique_lock lock(audioMutex_);
+  if (source_ == &source) return audioFormat_;
   if (!audioFailure_.empty()) throw EHostError(audioFailure_);
-  render_ = std::move(render);
+  source_ = nullptr;
+  lock.unlock();
+  source.AudioOpened();
+  lock.lock();
+  source_ = &source;
+  resting_ = false;
+  lost_ = nullptr;
   return audioFormat_;
 }
 
 void THeadlessHost::CloseAudio() {
   const std::lock_guard lock(audioMutex_);
-  render_ = nullptr;
+  source_ = nullptr;
+  lost_ = nullptr;
+  audioNotice_ = false;
+}
+
+void THeadlessHost::RestAudio() {
+  const std::lock_guard lock(audioMutex_);
+  if (source_) resting_ = true;
+}
+
+void THeadlessHost::WakeAudio() {
+  const std::lock_guard lock(audioMutex_);
+  if (!resting_) return;
+  resting_ = false;
+  if (audioFailure_.empty()) return;
+  source_ = nullptr;
+  throw EHostError(audioFailure_);
+}
+
+void THeadlessHost::NotifyFromAudio() {
+  audioNotice_.store(true, std::memory_order_release);
 }
 
 std::vector<float> THeadlessHost::PullAudio(int frames) {
   std::vector<float> out(2 * static_cast<size_t>(std::max(frames, 0)), 0.0f);
   const std::lock_guard lock(audioMutex_);
-  for (int done = 0; render_ && done < frames;) {
+  for (int done = 0; source_ && !resting_ && done < frames;) {
     const int n = std::min(audioFormat_.BufferFrames, frames - done);
-    render_(&out[2 * static_cast<size_t>(done)], n);
+    if (guard_) guard_->EnterRender();
+    source_->Render(&out[2 * static_cast<size_t>(done)], n);
+    if (guard_) guard_->LeaveRender();
     done += n;
   }
   return out;
@@ -143,17 +183,47 @@ void THeadlessHost::FailAudioOpen(std::string reason) {
 }
 
 void THeadlessHost::LoseAudio() {
-  CloseAudio();
+  const std::lock_guard lock(audioMutex_);
+  if (!source_) return;
+  lost_ = source_;
+  source_ = nullptr;
+  audioNotice_ = false;
+  ++wakes_;
 }
 
 bool THeadlessHost::AudioOpen() const {
   const std::lock_guard lock(audioMutex_);
-  return static_cast<bool>(render_);
+  return source_ != nullptr;
+}
+
+bool THeadlessHost::AudioResting() const {
+  const std::lock_guard lock(audioMutex_);
+  return source_ && resting_;
+}
+
+void THeadlessHost::SetRenderGuard(TRenderGuard* guard) {
+  const std::lock_guard lock(audioMutex_);
+  guard_ = guard;
 }
 
 void THeadlessHost::SetAudioFormat(TAudioFormat format) {
   const std::lock_guard lock(audioMutex_);
   audioFormat_ = format;
+}
+
+std::function<void()> THeadlessHost::TakeAudioTask() {
+  const std::lock_guard lock(audioMutex_);
+  if (TAudioSource* lost = std::exchange(lost_, nullptr)) return [lost] { lost->AudioLost(); };
+  if (source_ && audioNotice_.exchange(false, std::memory_order_acquire))
+    return [this] {
+      TAudioSource* source;
+      {
+        const std::lock_guard relock(audioMutex_);
+        source = source_;
+      }
+      if (source) source->AudioNotice();
+    };
+  return nullptr;
 }
 
 void THeadlessHost::PostToWindowThread(std::function<void()> task) {
@@ -162,5 +232,6 @@ void THeadlessHost::PostToWindowThread(std::function<void()> task) {
 }
 
 std::function<void()> THeadlessHost::TakePostedTask() {
+  if (std::function<void()> audio = TakeAudioTask()) return audio;
   return tasks_.Take();
 }

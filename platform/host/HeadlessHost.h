@@ -3,7 +3,8 @@
 // input and the queue is empty it calls OnIdle (where a test reads and dismisses a
 // message box); with no OnIdle, or one that never brings input, it fails loudly
 // (EHostStall). Its sound output plays nothing: a test pulls the rendered frames when it
-// wants them. It stands for a screen of one density: 1x unless given a scale.
+// wants them, and may watch every render call (TRenderGuard). It stands for a screen of
+// one density: 1x unless given a scale.
 #pragma once
 
 #include <atomic>
@@ -14,6 +15,17 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/PostedTasks.h"
+
+// Called around each render call of the headless host's sound output, on the thread
+// that pulls the sound; what a test uses to check that rendering stays real-time safe.
+class TRenderGuard {
+ public:
+  virtual void EnterRender() = 0;
+  virtual void LeaveRender() = 0;
+
+ protected:
+  ~TRenderGuard() = default;
+};
 
 class THeadlessHost : public THost {
  public:
@@ -40,8 +52,11 @@ class THeadlessHost : public THost {
   uint32_t Ticks() override { return now_; }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
   void ActivateWindow(THostWindow window) override;
-  TAudioFormat OpenAudio(TAudioRender render) override;
+  TAudioFormat OpenAudio(TAudioSource& source) override;
   void CloseAudio() override;
+  void RestAudio() override;
+  void WakeAudio() override;
+  void NotifyFromAudio() override;
   void PostToWindowThread(std::function<void()> task) override;
   std::function<void()> TakePostedTask() override;
 
@@ -62,15 +77,21 @@ class THeadlessHost : public THost {
   // --- Sound (thread-safe) -------------------------------------------------------------
   // Renders `frames` interleaved stereo frames through the open output on the calling
   // thread, in buffers of the output's size as a device would ask for them; silence
-  // when none is open.
+  // when none is open or it rests.
   std::vector<float> PullAudio(int frames);
   // The next opens fail with `reason`, as on a machine without sound; an empty reason
   // lets them succeed again.
   void FailAudioOpen(std::string reason);
-  // The device goes away: the output stops and counts as closed, as the SDL host's
-  // does when its device is removed.
+  // The device goes away: the output stops and counts as closed, and the source hears
+  // of it from the message loop, as with the SDL host when its device is removed.
   void LoseAudio();
   bool AudioOpen() const;
+  // Whether the open output rests; a mouse or key press taken from the queue wakes it,
+  // as on the SDL host.
+  bool AudioResting() const;
+  // From now on each render call runs between the guard's EnterRender and LeaveRender;
+  // none stops that.
+  void SetRenderGuard(TRenderGuard* guard);
   // The format the next open gives: 44100 Hz and 256-frame buffers unless set.
   void SetAudioFormat(TAudioFormat format);
 
@@ -90,8 +111,15 @@ class THeadlessHost : public THost {
   TPostedTasks tasks_;
   std::atomic<int> wakes_ = 0;  // PostedTask events not yet delivered, one per post
 
+  // Takes a pending audio notice or loss as the task that tells the source.
+  std::function<void()> TakeAudioTask();
+
   mutable std::mutex audioMutex_;  // held while rendering, so CloseAudio waits for it
-  TAudioRender render_;
+  TAudioSource* source_ = nullptr;
+  bool resting_ = false;
+  TRenderGuard* guard_ = nullptr;
   TAudioFormat audioFormat_{44100, 256};
   std::string audioFailure_;
+  std::atomic<bool> audioNotice_ = false;  // set by the audio thread
+  TAudioSource* lost_ = nullptr;           // the source whose output was lost, untold
 };

@@ -26,8 +26,32 @@ struct TAudioFormat {
   int SampleRate = 0;
   int BufferFrames = 0;
 };
-// Called on the audio thread: fill `frames` interleaved stereo float frames.
-using TAudioRender = std::function<void(float* out, int frames)>;
+
+// What a sound output plays. Render runs on the audio thread and is real-time code: it
+// never allocates or frees, never waits on a lock another thread may hold, never opens
+// or reads a file and never makes a call that can block. The other calls come on the
+// window thread. A source outlives the output it was given to.
+class TAudioSource {
+ public:
+  // Fills `frames` interleaved stereo float frames.
+  virtual void Render(float* out, int frames) = 0;
+  // A new output opens for this source, before its first Render: whatever the source had
+  // sounding went unheard with the last one.
+  virtual void AudioOpened() = 0;
+  // From the message loop, some time after Render called THost::NotifyFromAudio; several
+  // calls of that may come as one.
+  virtual void AudioNotice() = 0;
+  // From the message loop: the output went away (its device was unplugged or the sound
+  // server ended) and counts as closed.
+  virtual void AudioLost() = 0;
+  // The output is about to close for good (its host goes): the source lets what sounds
+  // fade out and returns once it is silent, within a few milliseconds. Render is still
+  // called meanwhile.
+  virtual void AudioEnding() = 0;
+
+ protected:
+  ~TAudioSource() = default;
+};
 
 // Raised by a host whose input has ended for good while the program waits for more (the
 // headless host's, when a test gives none). No window could ever answer it, so the
@@ -115,12 +139,24 @@ class THost {
   // does, and the keyboard would be lost when the window that had it closes.
   virtual void ActivateWindow(THostWindow window) = 0;
 
-  // Opens the stereo float output at the device's rate; throws EHostError with the
-  // host's reason when no output can be opened. When one is open already, it stays open
-  // and `render` takes over from the next buffer on. Once CloseAudio returns, the
-  // render function is no longer called.
-  virtual TAudioFormat OpenAudio(TAudioRender render) = 0;
+  // Opens the stereo float output at the device's rate for `source`; throws EHostError
+  // with the host's reason when no output can be opened. When one is open already for
+  // the same source, it stays open; for another, that one's output closes first. Once
+  // CloseAudio returns, the source's Render is no longer called.
+  virtual TAudioFormat OpenAudio(TAudioSource& source) = 0;
   virtual void CloseAudio() = 0;  // does nothing when none is open
+  // The open output has nothing to play for now: it may stop, so that the program costs
+  // no processor time and makes no wake-ups at rest, until WakeAudio or a press of a
+  // mouse button or key in one of the host's windows starts it again (a double click's
+  // first press then readies it for the second). Render stops being called soon after.
+  virtual void RestAudio() = 0;
+  // Starts a resting output again; returns once Render is being called again. Throws
+  // EHostError, and the output counts as closed, when the device cannot be opened again.
+  // Does nothing when the output does not rest.
+  virtual void WakeAudio() = 0;
+  // Called from the source's Render: wait-free, it never blocks the audio thread. Soon
+  // afterwards the window thread calls the source's AudioNotice.
+  virtual void NotifyFromAudio() = 0;
 
   // Thread-safe: runs `task` on the window thread soon (wakes a waiting event loop with
   // a PostedTask event).

@@ -131,7 +131,7 @@ void TMediaPlayer::Open() {
     songUs_ = song.DurationUs;
     if (!sequencer_) {
       sequencer_ = std::make_unique<TSequencer>();
-      sequencer_->OnFinished = [this] { SongFinished(); };
+      sequencer_->OnFinished = [this](TSongEnd how) { SongFinished(how); };
     }
     sequencer_->Open(std::move(song));
   } catch (const std::exception& error) {
@@ -189,8 +189,8 @@ TMPModes TMediaPlayer::Mode() const {
   return sequencer_->Playing() ? mpPlaying : mpStopped;
 }
 
-void TMediaPlayer::SongFinished() {
-  if (noticePending_ && !sequencer_->Playing()) EndNotice(nvSuccessful);
+void TMediaPlayer::SongFinished(TSongEnd how) {
+  if (noticePending_) EndNotice(how == TSongEnd::Played ? nvSuccessful : nvFailure);
 }
 
 void TMediaPlayer::EndNotice(TMPNotifyValues value) {
@@ -208,9 +208,10 @@ void TMediaPlayer::PostNotice(TMPNotifyValues value) {
   });
 }
 
-// The end of the song comes as a task posted by the sequencer, so the wait runs posted
-// tasks, and nothing else, until the song is over. A lost sound output never ends a
-// song, so the wait gives up a while after the song's own length.
+// The end of the song, or the loss of the sound output, comes as a task posted to the
+// window thread, so the wait runs posted tasks, and nothing else, until the song is over.
+// A sound device that stalls without going away would end neither, so the wait gives up
+// a while after the song's own length.
 void TMediaPlayer::WaitForEnd() {
   using namespace std::chrono;
   const auto giveUp = steady_clock::now() + microseconds(songUs_) + seconds(2);

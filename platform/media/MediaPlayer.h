@@ -14,6 +14,7 @@
 #include "platform/media/MediaButtons.h"
 
 class TSequencer;
+enum class TSongEnd : uint8_t;
 
 // The kinds of media device. dtAutoSelect picks the device from the file name's extension.
 enum TMPDeviceTypes : uint8_t {
@@ -119,7 +120,7 @@ class TMediaPlayer : public TCustomControl {
   void PostNotice(TMPNotifyValues value);
   // Ends the notice that the last Play asked for.
   void EndNotice(TMPNotifyValues value);
-  void SongFinished();
+  void SongFinished(TSongEnd how);
   void WaitForEnd();
 
   std::string fileName_;

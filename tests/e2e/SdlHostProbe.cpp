@@ -3,8 +3,8 @@
 // fills itself with the next colour on each mouse press. It ends when its window is
 // closed or after the seconds given on the command line. With "sound" it also plays a
 // quiet 440 Hz tone through the host's sound output, says "Audio <rate> <frames>" (or
-// "AudioError <why>"), and says "Sounding" every tenth of a second of sound rendered,
-// sent from the audio thread through the window thread's queue.
+// "AudioError <why>"), says "Sounding" for the audio thread's notices (it asks for one
+// every tenth of a second of sound rendered), and "AudioLost" when the output goes away.
 //
 //   sdl_host_probe [seconds] [sound]
 #include <atomic>
@@ -79,7 +79,7 @@ void Paint(std::vector<TPixel>& pixels, TPixel fill) {
 }
 
 // The tone, and the notices of its progress.
-class TTone {
+class TTone final : public TAudioSource {
  public:
   explicit TTone(THost& host) : host_(host) {}
   ~TTone() { host_.CloseAudio(); }
@@ -87,8 +87,7 @@ class TTone {
   TTone& operator=(const TTone&) = delete;
   void Start() {
     try {
-      const TAudioFormat format =
-          host_.OpenAudio([this](float* out, int frames) { Render(out, frames); });
+      const TAudioFormat format = host_.OpenAudio(*this);
       rate_ = format.SampleRate;
       Say("Audio " + std::to_string(format.SampleRate) + " " + std::to_string(format.BufferFrames));
     } catch (const EHostError& e) {
@@ -96,15 +95,18 @@ class TTone {
     }
   }
 
- private:
-  void Render(float* out, int frames) {
+  void Render(float* out, int frames) override {
     for (int i = 0; i < frames; ++i, ++frame_)
       out[2 * i] = out[2 * i + 1] =
           0.25f * static_cast<float>(std::sin(2 * M_PI * 440.0 * frame_ / rate_.load()));
-    if (frame_ / (rate_ / 10) != (frame_ - frames) / (rate_ / 10))
-      host_.PostToWindowThread([] { Say("Sounding"); });
+    if (frame_ / (rate_ / 10) != (frame_ - frames) / (rate_ / 10)) host_.NotifyFromAudio();
   }
+  void AudioOpened() override {}
+  void AudioNotice() override { Say("Sounding"); }
+  void AudioLost() override { Say("AudioLost"); }
+  void AudioEnding() override {}
 
+ private:
   THost& host_;
   std::atomic<int> rate_ = 44100;
   uint64_t frame_ = 0;  // audio thread only

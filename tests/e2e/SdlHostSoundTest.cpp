@@ -90,7 +90,7 @@ TEST_F(SdlHostSoundTest, LostSoundServerStopsTheSoundAndNotTheProgram) {
   EXPECT_EQ(StartProbe(server.ClientEnv()), "Audio 44100 256");
   EXPECT_TRUE(probe_->ReadUntil("Sounding", 10000));
   server.Kill();
-  LinesWithin(1000);
+  EXPECT_TRUE(probe_->ReadUntil("AudioLost", 10000)) << "the lost output was not told";
   EXPECT_FALSE(Has(LinesWithin(1000), "Sounding")) << "the sound went on without a server";
   ExpectTheProbeCarriesOn();
 }

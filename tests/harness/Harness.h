@@ -16,26 +16,32 @@
 #include "platform/forms/Form.h"
 #include "platform/host/HeadlessHost.h"
 #include "tests/harness/FailureScreens.h"
+#include "tests/harness/RealTimeTrap.h"
 
 // Starts the platform on a fresh headless host for each test and stops it afterwards; a
-// failed check saves the host's screens (see TFailureScreens). A fixture for a
+// failed check saves the host's screens (see TFailureScreens), and a render call that
+// did what real-time code must not fails the test (see TRealTimeTrap). A fixture for a
 // high-density screen passes the host's scale.
 class PlatformTest : public ::testing::Test {
  protected:
   explicit PlatformTest(int scale = 1) : host_(scale) {}
   void SetUp() override {
     TFailureScreens::Watch(&host_);
+    host_.SetRenderGuard(&trap_);
     InitPlatform(host_);
   }
   void TearDown() override {
     host_.OnIdle = nullptr;
     DonePlatform();
     TFailureScreens::Watch(nullptr);
+    if (const std::string faults = TRealTimeTrap::TakeFaults(); !faults.empty())
+      ADD_FAILURE() << "The sound's render callback did what real-time code must not, " << faults;
   }
   THeadlessHost& host() { return host_; }
 
  private:
   THeadlessHost host_;
+  TRealTimeTrap trap_;
 };
 
 // What a modal dialog showed.

@@ -1,8 +1,16 @@
 #include "platform/host/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <semaphore.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/classes/Exceptions.h"
 
@@ -22,70 +30,265 @@ constexpr Uint16 kAudioBufferFrames[] = {256, 512};
 }  // namespace
 
 struct TSdlAudioOutput::TState {
-  bool Started = false;
-  SDL_AudioDeviceID Device = 0;
+  explicit TState(std::function<void()> wake) : Wake(std::move(wake)) {}
+
+  std::function<void()> Wake;
+  bool Started = false;  // SDL's audio
+
+  // Read by the audio thread; changed only while no device is open.
+  std::atomic<TAudioSource*> Source = nullptr;
   TAudioFormat Format;
-  TAudioRender Render;  // read by the audio thread, changed under the device's lock
+
+  // The device, opened and stopped by the device thread as WantRunning says, all guarded
+  // by Mutex. A stopped device no longer renders and is closed by the closing thread:
+  // PulseAudio drains what it holds first, for a second or more, and the next device
+  // need not wait for that.
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  bool WantRunning = false;
+  SDL_AudioDeviceID Device = 0;
+  bool Opening = false;
+  std::string OpenFailure;  // why the last open failed, until the next is asked for
+  std::vector<SDL_AudioDeviceID> ToClose;
+  bool Stopping = false;
+  std::thread DeviceThread;
+  std::thread CloseThread;
+
+  // The audio thread's notices, passed on by the notice thread. A semaphore's post is
+  // wait-free, where waking the event loop directly would take SDL's event queue lock.
+  std::atomic<bool> Notice = false;
+  std::atomic<bool> NoticeThreadStopping = false;
+  sem_t NoticePosted{};
+  std::thread NoticeThread;
+
+  TAudioSource* Lost = nullptr;  // the source whose output was lost, not yet told
 
   static void SDLCALL RenderAudio(void* state, Uint8* stream, int bytes) {
-    const TAudioRender& render = static_cast<TState*>(state)->Render;
-    if (render)
-      render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    TAudioSource* source = static_cast<TState*>(state)->Source.load(std::memory_order_acquire);
+    if (source)
+      source->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
     else
       std::memset(stream, 0, static_cast<size_t>(bytes));
   }
+
+  // Device thread; returns the device, or 0 with OpenFailure set.
+  SDL_AudioDeviceID OpenDevice(std::string& failure) {
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.callback = &TState::RenderAudio;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    for (const Uint16 frames : kAudioBufferFrames) {
+      want.samples = frames;
+      if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) {
+        Format = {have.freq, have.samples};
+        SDL_PauseAudioDevice(device, 0);
+        return device;
+      }
+    }
+    failure = NoSound(SDL_GetError());
+    return 0;
+  }
+
+  void RunDevices() {
+    std::unique_lock lock(Mutex);
+    while (true) {
+      Changed.wait(lock, [&] { return Stopping || WantRunning != (Device != 0); });
+      if (WantRunning && !Device) {
+        Opening = true;
+        lock.unlock();
+        std::string failure;
+        const SDL_AudioDeviceID device = OpenDevice(failure);
+        lock.lock();
+        Opening = false;
+        Device = device;
+        OpenFailure = failure;
+        if (!device) WantRunning = false;
+      } else if (Device) {
+        const SDL_AudioDeviceID device = Device;
+        lock.unlock();
+        // Once paused, SDL calls the render function no more.
+        SDL_PauseAudioDevice(device, 1);
+        lock.lock();
+        Device = 0;
+        ToClose.push_back(device);
+      } else {
+        return;  // stopping, with no device open
+      }
+      Changed.notify_all();
+    }
+  }
+
+  void RunCloses() {
+    std::unique_lock lock(Mutex);
+    while (true) {
+      Changed.wait(lock, [&] { return Stopping || !ToClose.empty(); });
+      if (ToClose.empty()) return;
+      const SDL_AudioDeviceID device = ToClose.back();
+      ToClose.pop_back();
+      lock.unlock();
+      SDL_CloseAudioDevice(device);
+      lock.lock();
+    }
+  }
+
+  void RunNotices() {
+    while (true) {
+      while (sem_wait(&NoticePosted) != 0) {
+      }
+      if (NoticeThreadStopping) return;
+      Wake();
+    }
+  }
+
+  void StartThreads() {
+    if (DeviceThread.joinable()) return;
+    sem_init(&NoticePosted, 0, 0);
+    DeviceThread = std::thread([this] { RunDevices(); });
+    CloseThread = std::thread([this] { RunCloses(); });
+    NoticeThread = std::thread([this] { RunNotices(); });
+  }
+
+  // Asks the device thread for a running device and waits for it; throws EHostError, and
+  // the output is closed, when it cannot be opened.
+  void Run(std::unique_lock<std::mutex>& lock) {
+    if (!Device) OpenFailure.clear();
+    WantRunning = true;
+    Changed.notify_all();
+    Changed.wait(lock, [&] { return Device != 0 || !OpenFailure.empty(); });
+    if (Device) return;
+    Source = nullptr;
+    throw EHostError(OpenFailure);
+  }
+
+  // Stops the device and waits until it has stopped: no Render runs from then on.
+  void Stop(std::unique_lock<std::mutex>& lock) {
+    WantRunning = false;
+    Changed.notify_all();
+    Changed.wait(lock, [&] { return Device == 0 && !Opening; });
+  }
 };
 
-TSdlAudioOutput::TSdlAudioOutput() : state_(std::make_unique<TState>()) {}
+TSdlAudioOutput::TSdlAudioOutput(std::function<void()> wake)
+    : state_(std::make_unique<TState>(std::move(wake))) {}
 
 TSdlAudioOutput::~TSdlAudioOutput() {
-  Close();
-  if (state_->Started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  End();
+  TState& s = *state_;
+  if (s.DeviceThread.joinable()) {
+    {
+      const std::lock_guard lock(s.Mutex);
+      s.Stopping = true;
+    }
+    s.Changed.notify_all();
+    s.DeviceThread.join();
+    // What was stopped is closed before SDL's audio ends.
+    s.CloseThread.join();
+    s.NoticeThreadStopping = true;
+    sem_post(&s.NoticePosted);
+    s.NoticeThread.join();
+    sem_destroy(&s.NoticePosted);
+  }
+  if (s.Started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-TAudioFormat TSdlAudioOutput::Open(TAudioRender render) {
+void TSdlAudioOutput::End() {
   TState& s = *state_;
-  if (s.Device) {
-    SDL_LockAudioDevice(s.Device);
-    s.Render = std::move(render);
-    SDL_UnlockAudioDevice(s.Device);
-    return s.Format;
+  if (!s.DeviceThread.joinable()) return;
+  bool running;
+  {
+    const std::lock_guard lock(s.Mutex);
+    running = s.Device != 0;
   }
+  if (TAudioSource* source = s.Source; source && running) source->AudioEnding();
+  Close();
+}
+
+TAudioFormat TSdlAudioOutput::Open(TAudioSource& source) {
+  TState& s = *state_;
+  if (s.Source == &source) return s.Format;
+  Close();
   if (!s.Started) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EHostError(NoSound(SDL_GetError()));
     s.Started = true;
   }
-  // No device runs yet, so the audio thread cannot see this.
-  s.Render = std::move(render);
-  SDL_AudioSpec want{};
-  want.freq = kAudioRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.callback = &TState::RenderAudio;
-  want.userdata = &s;
-  SDL_AudioSpec have{};
-  for (const Uint16 frames : kAudioBufferFrames) {
-    want.samples = frames;
-    s.Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (s.Device) break;
-  }
-  if (!s.Device) {
-    s.Render = nullptr;
-    throw EHostError(NoSound(SDL_GetError()));
-  }
-  s.Format = {have.freq, have.samples};
-  SDL_PauseAudioDevice(s.Device, 0);
+  s.StartThreads();
+  source.AudioOpened();
+  std::unique_lock lock(s.Mutex);
+  // No device runs, so the audio thread cannot see this yet.
+  s.Source = &source;
+  s.Lost = nullptr;
+  s.Run(lock);
   return s.Format;
 }
 
 void TSdlAudioOutput::Close() {
   TState& s = *state_;
-  if (!s.Device) return;
-  SDL_CloseAudioDevice(s.Device);
-  s.Device = 0;
-  s.Render = nullptr;
+  if (!s.DeviceThread.joinable()) return;
+  std::unique_lock lock(s.Mutex);
+  s.Stop(lock);
+  s.Source = nullptr;
+  s.Lost = nullptr;
+  s.Notice = false;
 }
 
-void TSdlAudioOutput::DeviceRemoved(uint32_t device) {
-  if (device == state_->Device) Close();
+void TSdlAudioOutput::Rest() {
+  TState& s = *state_;
+  const std::lock_guard lock(s.Mutex);
+  if (!s.Source) return;
+  s.WantRunning = false;
+  s.Changed.notify_all();
+}
+
+void TSdlAudioOutput::Wake() {
+  TState& s = *state_;
+  std::unique_lock lock(s.Mutex);
+  if (!s.Source || (s.WantRunning && s.Device)) return;
+  s.Run(lock);
+}
+
+void TSdlAudioOutput::Pressed() {
+  TState& s = *state_;
+  const std::lock_guard lock(s.Mutex);
+  if (!s.Source || s.WantRunning) return;
+  s.OpenFailure.clear();
+  s.WantRunning = true;
+  s.Changed.notify_all();
+}
+
+void TSdlAudioOutput::NotifyFromAudio() {
+  TState& s = *state_;
+  s.Notice.store(true, std::memory_order_release);
+  sem_post(&s.NoticePosted);
+}
+
+bool TSdlAudioOutput::DeviceRemoved(uint32_t device) {
+  TState& s = *state_;
+  std::unique_lock lock(s.Mutex);
+  if (!device || device != s.Device) return false;
+  s.Stop(lock);
+  s.Lost = s.Source.exchange(nullptr);
+  s.Notice = false;
+  return true;
+}
+
+std::function<void()> TSdlAudioOutput::TakeTask() {
+  TState& s = *state_;
+  SDL_AudioDeviceID device;
+  {
+    const std::lock_guard lock(s.Mutex);
+    device = s.Device;
+    // A wait for the end of a song takes posted tasks without reading SDL's events,
+    // where a removed device is told: the device's own state says so too.
+    if (device && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) device = 0;
+  }
+  if (device) DeviceRemoved(device);
+  if (TAudioSource* lost = std::exchange(s.Lost, nullptr)) return [lost] { lost->AudioLost(); };
+  if (s.Source && s.Notice.exchange(false, std::memory_order_acquire))
+    return [&s] {
+      if (TAudioSource* source = s.Source) source->AudioNotice();
+    };
+  return nullptr;
 }

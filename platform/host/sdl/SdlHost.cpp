@@ -104,10 +104,16 @@ struct TSdlHost::TState {
   std::map<THostWindow, std::vector<TIconPicture>> IconSizesDue;
   int Scale = 1;  // screen pixels for each of the platform's, across and down
 
-  TSdlAudioOutput Audio;
-
   Uint32 WakeEvent = 0;  // the SDL event type that says a task was posted
+  TSdlAudioOutput Audio{[this] { PushWake(); }};
+
   TPostedTasks Tasks;
+
+  void PushWake() const {
+    SDL_Event wake{};
+    wake.type = WakeEvent;
+    SDL_PushEvent(&wake);
+  }
 
   SDL_Window* Find(THostWindow window) const {
     const auto it = Windows.find(window);
@@ -126,7 +132,8 @@ struct TSdlHost::TState {
       return;
     }
     if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture) {
-      Audio.DeviceRemoved(e.adevice.which);
+      if (Audio.DeviceRemoved(e.adevice.which))
+        Pending.push_back({.Type = THostEventType::PostedTask});
       return;
     }
     Batch.clear();
@@ -138,6 +145,7 @@ struct TSdlHost::TState {
         if (focus) h.Window = SDL_GetWindowID(focus);
       }
       if (h.Type != THostEventType::Quit && !Find(h.Window)) continue;
+      if (h.Type == THostEventType::MouseDown || h.Type == THostEventType::KeyDown) Audio.Pressed();
       Pending.push_back(h);
     }
   }
@@ -213,7 +221,7 @@ TSdlHost::TSdlHost(int requestedScale) : state_(std::make_unique<TState>()) {
 
 TSdlHost::~TSdlHost() {
   DeliverTerminationSignals(nullptr);
-  state_->Audio.Close();
+  state_->Audio.End();
   for (SDL_Cursor* cursor : state_->Cursors)
     if (cursor) SDL_FreeCursor(cursor);
   for (const auto& [id, window] : state_->Windows) SDL_DestroyWindow(window);
@@ -392,21 +400,32 @@ void TSdlHost::ActivateWindow(THostWindow window) {
   SDL_SetWindowInputFocus(w);
 }
 
-TAudioFormat TSdlHost::OpenAudio(TAudioRender render) {
-  return state_->Audio.Open(std::move(render));
+TAudioFormat TSdlHost::OpenAudio(TAudioSource& source) {
+  return state_->Audio.Open(source);
 }
 
 void TSdlHost::CloseAudio() {
   state_->Audio.Close();
 }
 
+void TSdlHost::RestAudio() {
+  state_->Audio.Rest();
+}
+
+void TSdlHost::WakeAudio() {
+  state_->Audio.Wake();
+}
+
+void TSdlHost::NotifyFromAudio() {
+  state_->Audio.NotifyFromAudio();
+}
+
 void TSdlHost::PostToWindowThread(std::function<void()> task) {
   state_->Tasks.Post(std::move(task));
-  SDL_Event wake{};
-  wake.type = state_->WakeEvent;
-  SDL_PushEvent(&wake);
+  state_->PushWake();
 }
 
 std::function<void()> TSdlHost::TakePostedTask() {
+  if (std::function<void()> audio = state_->Audio.TakeTask()) return audio;
   return state_->Tasks.Take();
 }

@@ -30,8 +30,11 @@ class TSdlHost : public THost {
   void SetCursor(TCursor cursor) override;
   void ActivateWindow(THostWindow window) override;
   // Through TSdlAudioOutput.
-  TAudioFormat OpenAudio(TAudioRender render) override;
+  TAudioFormat OpenAudio(TAudioSource& source) override;
   void CloseAudio() override;
+  void RestAudio() override;
+  void WakeAudio() override;
+  void NotifyFromAudio() override;
   void PostToWindowThread(std::function<void()> task) override;
   std::function<void()> TakePostedTask() override;
 

@@ -8,6 +8,7 @@
 
 #include "platform/audio/MediaError.h"
 #include "platform/audio/Sequencer.h"
+#include "platform/audio/SoundOutput.h"
 #include "platform/audio/Synthesizer.h"
 #include "tests/harness/PitchEstimate.h"
 #include "tests/platform/audio/AudioTest.h"
@@ -86,7 +87,7 @@ TEST_F(SequencerTest, EndReleasesEveryNoteAndTellsTheWindowThread) {
   song.DurationUs = 1000000;
   TSequencer sequencer;
   int finished = 0;
-  sequencer.OnFinished = [&] {
+  sequencer.OnFinished = [&](TSongEnd) {
     ++finished;
     EXPECT_FALSE(sequencer.Playing());
   };
@@ -132,7 +133,7 @@ TEST_F(SequencerTest, EndingASoundingScaleCutsItWithoutAClickOrAHangingNote) {
     SCOPED_TRACE(ending.Name);
     TSequencer sequencer;
     int finished = 0;
-    sequencer.OnFinished = [&] { ++finished; };
+    sequencer.OnFinished = [&](TSongEnd) { ++finished; };
     sequencer.Open(PianoNotes(kGMajor));
     sequencer.Play();
     // In the middle of the second note, at its loudest stretch but one.
@@ -201,6 +202,48 @@ TEST_F(SequencerTest, LostOutputStopsTheSoundAndTheNextOpenFindsOneAgain) {
   EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kBMinor);
 }
 
+TEST_F(SequencerTest, LostOutputEndsThePlayAndTellsTheWindowThread) {
+  TSequencer sequencer;
+  std::vector<TSongEnd> ends;
+  sequencer.OnFinished = [&](TSongEnd how) { ends.push_back(how); };
+  sequencer.Open(PianoNotes(kGMajor));
+  sequencer.Play();
+  Render(0.1);
+  host().LoseAudio();
+  RunPostedTasks();
+  EXPECT_FALSE(sequencer.Playing());
+  EXPECT_EQ(ends, std::vector<TSongEnd>{TSongEnd::OutputLost});
+}
+
+TEST_F(SequencerTest, OutputRestsWhenNothingSoundsAndTheNextPlaySoundsAtOnce) {
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({60}, 200000));
+  sequencer.Play();
+  // The note's release rings on for a while after the song's end: no rest meanwhile.
+  Render(1.0);
+  RunPostedTasks();
+  EXPECT_FALSE(host().AudioResting());
+  size_t quiet = 0;
+  for (int tenth = 0; tenth < 60 && !host().AudioResting(); ++tenth) {
+    if (Peak(Render(0.1)) > 0.0f)
+      quiet = 0;
+    else
+      ++quiet;
+    RunPostedTasks();
+  }
+  ASSERT_TRUE(host().AudioResting());
+  EXPECT_GE(quiet * 100, static_cast<size_t>(TSoundOutput::kRestAfterMs) - 100)
+      << "tenths of a second of silence before the rest";
+  EXPECT_LE(quiet * 100, static_cast<size_t>(TSoundOutput::kRestAfterMs) + 200);
+
+  sequencer.Open(PianoNotes({64}, 200000));
+  sequencer.Play();
+  EXPECT_FALSE(host().AudioResting());
+  const std::vector<float> sound = Render(1.0);
+  EXPECT_LE(FirstSound(sound), 64u) << "the woken output sounds from its first buffer";
+  EXPECT_EQ(EstimateNotes(sound, rate_), std::vector<int>{64});
+}
+
 TEST_F(SequencerTest, OnlyOnePlayerHasTheSequencerAtATime) {
   TSequencer first, second;
   first.Open(PianoNotes(kGMajor));
@@ -214,7 +257,7 @@ TEST_F(SequencerTest, OnlyOnePlayerHasTheSequencerAtATime) {
 TEST_F(SequencerTest, DestroyedSequencerGetsNoNotice) {
   auto sequencer = std::make_unique<TSequencer>();
   bool finished = false;
-  sequencer->OnFinished = [&] { finished = true; };
+  sequencer->OnFinished = [&](TSongEnd) { finished = true; };
   sequencer->Open(PianoNotes({60}, 100000));
   sequencer->Play();
   Render(0.1);

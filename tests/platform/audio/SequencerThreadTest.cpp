@@ -21,11 +21,20 @@ TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
   });
   TSequencer sequencer;
   bool lastFinished = false;
-  for (int round = 0; round < 30; ++round) {
-    sequencer.Open(PianoNotes({60 + round % 12, 64 + round % 12}, 20000));
+  // Every way the window thread changes what sounds, each while a song sounds: a stop,
+  // a close, a play from the start, another song, a song that picks other instruments
+  // (read beforehand), and the output lost.
+  for (int round = 0; round < 36; ++round) {
+    TMidiSong song = PianoNotes({60 + round % 12, 64 + round % 12}, 20000);
+    if (round % 6 == 4) {
+      song.Events.insert(song.Events.begin() + 1, {{0, 0xC0, static_cast<uint8_t>(round), 0},
+                                                   {0, 0xC9, static_cast<uint8_t>(round), 0},
+                                                   {0, 0x99, 38, 100}});
+    }
+    sequencer.Open(std::move(song));
     sequencer.Play();
     std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 4)));
-    switch (round % 4) {
+    switch (round % 6) {
       case 0:
         sequencer.Stop();
         break;
@@ -35,13 +44,16 @@ TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
       case 2:
         sequencer.Play();
         break;
+      case 5:
+        host().LoseAudio();
+        break;
       default:
         break;
     }
     RunPostedTasks();
   }
   // The last song plays to its end; its notice comes through the window thread's queue.
-  sequencer.OnFinished = [&] { lastFinished = true; };
+  sequencer.OnFinished = [&](TSongEnd) { lastFinished = true; };
   sequencer.Open(PianoNotes({72}, 10000));
   sequencer.Play();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -146,6 +147,36 @@ TEST_F(MediaPlayerTest, WaitMakesTheNextPlayReturnOnlyOnceTheSongHasEnded) {
   EXPECT_FALSE(player->Wait()) << "Wait applies to one command";
   player->Play();
   EXPECT_EQ(player->Mode(), mpPlaying) << "the next Play returns at once";
+}
+
+TEST_F(MediaPlayerTest, ALostSoundOutputEndsThePlayAndTheNoticeSaysItFailed) {
+  std::vector<TMPNotifyValues> notices;
+  player->OnNotify = [&](TObject*) { notices.push_back(player->NotifyValue()); };
+  OpenFile("tune.mid");
+  player->SetNotify(true);
+  player->Play();
+  ear.Listen(100);
+  host().LoseAudio();
+  Application->ProcessMessages();
+  EXPECT_EQ(player->Mode(), mpStopped);
+  EXPECT_EQ(notices, (std::vector<TMPNotifyValues>{nvFailure}));
+
+  // A play that waits for its end returns as soon as the output goes.
+  player->Open();
+  std::atomic<bool> lost = false;
+  std::thread card([&] {
+    host().PullAudio(kAudioRate / 10);
+    host().LoseAudio();
+    lost = true;
+  });
+  player->SetWait(true);
+  const auto start = std::chrono::steady_clock::now();
+  player->Play();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  card.join();
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(player->Mode(), mpStopped);
+  EXPECT_LT(waited, std::chrono::seconds(1)) << "the wait outlasted its lost output";
 }
 
 TEST_F(MediaPlayerTest, OpenClosesWhatWasOpenSoOnlyTheNewFileSounds) {

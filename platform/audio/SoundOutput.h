@@ -1,0 +1,107 @@
+// TSoundOutput: the process's one sound, played through the host's output. The window
+// thread loads a song and the synthesizer into it and asks it to play or stop; the
+// audio thread renders. They share no lock: requests go to the audio thread through a
+// wait-free hand-over of plain values; songs and synthesizers stay in storage that the
+// window thread owns and frees once the audio thread has been told of something newer;
+// the end of a song and the wish to rest come back through atomics and the host's
+// wait-free notice. After a short while with nothing sounding, the output rests.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/HandOver.h"
+#include "platform/audio/MidiSong.h"
+#include "platform/audio/SongRenderer.h"
+#include "platform/audio/Synthesizer.h"
+#include "platform/host/Host.h"
+
+class TSequencer;
+
+class TSoundOutput final : public TAudioSource {
+ public:
+  // Nothing sounding for this long lets the output rest.
+  static constexpr int kRestAfterMs = 1500;
+
+  static TSoundOutput& Instance();
+
+  // --- The window thread -------------------------------------------------------------
+  // Opens the host's output for the sound when it is not open; throws EHostError.
+  TAudioFormat Attach(THost& host);
+  // Makes `song` the one to play on `synthesizer`, with the instruments it picks read
+  // beforehand (after the fade of what sounds, when there are new ones to read).
+  void Load(std::shared_ptr<TSynthesizer> synthesizer, std::shared_ptr<const TMidiSong> song);
+  // Plays the loaded song from its start, waking a resting output, and returns the
+  // play's number (never 0); throws EHostError when the output cannot wake.
+  uint64_t Play();
+  void Stop();
+  // Stops and lets go of the loaded song.
+  void Unload();
+  // The sequencer that has a song loaded, told when its song ends.
+  TSequencer* User = nullptr;
+
+  // --- TAudioSource ------------------------------------------------------------------
+  void Render(float* out, int frames) override;
+  void AudioOpened() override;
+  void AudioNotice() override;
+  void AudioLost() override;
+  void AudioEnding() override;
+
+ private:
+  // What the window thread asks the audio thread for: plain values only.
+  struct TRequest {
+    uint64_t Version = 1;  // counts every request
+    TSynthesizer* Synth = nullptr;
+    const TMidiSong* Song = nullptr;
+    uint64_t Play = 0;  // a new number, while Playing, starts the song from its start
+    bool Playing = false;
+    uint64_t Stops = 0;  // a new count stops it
+  };
+  // Something the audio thread may use until it has taken request `Version`.
+  struct TRetired {
+    std::shared_ptr<const void> Thing;
+    uint64_t Version;
+  };
+
+  TSoundOutput() = default;
+  // Hands the request on, with the synthesizer and song it names.
+  void Publish(std::shared_ptr<TSynthesizer> synthesizer, std::shared_ptr<const TMidiSong> song);
+  // Frees what the audio thread no longer uses; everything retired when none runs.
+  void Reclaim(bool all);
+  // Takes the audio thread's part while no audio thread runs.
+  void TakeOverAudio();
+  // Waits, a few milliseconds at most, until the audio thread is quiet after the
+  // latest request.
+  void WaitForQuiet();
+  void Follow(const TRequest& request);
+
+  // Window thread.
+  THost* host_ = nullptr;
+  bool attached_ = false;
+  bool resting_ = false;
+  TRequest request_;
+  std::shared_ptr<TSynthesizer> synth_;  // loaded
+  std::shared_ptr<const TMidiSong> song_;
+  std::shared_ptr<TSynthesizer> requestedSynth_;  // named by request_
+  std::shared_ptr<const TMidiSong> requestedSong_;
+  std::vector<TRetired> retired_;
+  uint64_t plays_ = 0;
+  TAudioFormat format_;
+
+  // Between the two.
+  THandOver<TRequest> handOver_;
+  std::atomic<uint64_t> taken_ = 1;       // the last request version the audio thread took
+  std::atomic<uint64_t> ended_ = 0;       // the play that ended, not yet told
+  std::atomic<uint64_t> quietSince_ = 0;  // quiet after this request version; 0 sounding
+  std::atomic<uint64_t> restWanted_ = 0;  // quiet long enough after this version
+
+  // The audio thread.
+  TRequest seen_;
+  TRequest waiting_;  // taken while the window thread held the synthesizer
+  bool followDue_ = false;
+  TSongRenderer renderer_;
+  bool quiet_ = true;
+  uint64_t quietFrames_ = 0;
+};
