@@ -127,10 +127,9 @@ void TSoundOutput::AudioNotice() {
   Reclaim(false);
   if (const uint64_t ended = ended_.exchange(0, std::memory_order_acquire); ended && User)
     User->Finished(ended, TSongEnd::Played);
-  // Only when nothing was asked for since the audio thread found itself quiet.
-  if (restWanted_.exchange(0, std::memory_order_acquire) != request_.Version || !attached_ ||
-      resting_)
-    return;
+  // Only when nothing was asked for since the audio thread found itself quiet. The host
+  // may have woken the output meanwhile, at a press, without a word to the source.
+  if (restWanted_.exchange(0, std::memory_order_acquire) != request_.Version || !attached_) return;
   host_->RestAudio();
   resting_ = true;
   // A new request, so that a woken output counts its quiet afresh.

@@ -236,6 +236,17 @@ TEST_F(SequencerTest, OutputRestsWhenNothingSoundsAndTheNextPlaySoundsAtOnce) {
       << "tenths of a second of silence before the rest";
   EXPECT_LE(quiet * 100, static_cast<size_t>(TSoundOutput::kRestAfterMs) + 200);
 
+  // A press wakes it without a play; it rests again once it has been quiet a while.
+  host().Post({.Type = THostEventType::MouseDown});
+  THostEvent press;
+  ASSERT_TRUE(host().PollEvent(press));
+  ASSERT_FALSE(host().AudioResting());
+  for (int tenth = 0; tenth < 20 && !host().AudioResting(); ++tenth) {
+    Render(0.1);
+    RunPostedTasks();
+  }
+  EXPECT_TRUE(host().AudioResting()) << "an output woken by a press did not rest again";
+
   sequencer.Open(PianoNotes({64}, 200000));
   sequencer.Play();
   EXPECT_FALSE(host().AudioResting());
