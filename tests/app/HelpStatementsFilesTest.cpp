@@ -14,6 +14,7 @@
 #include "platform/resources/DataFiles.h"
 #include "tests/app/HelpStatements.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/harness/Listening.h"
 #include "tests/platform/help/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -227,6 +228,25 @@ const THelpStatement kStatements[] = {
        t.DoubleClick(t.Row("Panel2"));
        EXPECT_EQ(t.Ui().Dialogs().size(), 1u) << "no box once the sound works";
        EXPECT_EQ(t.Player().Mode(), mpPlaying);
+     }},
+    {"TheOutputGoneWhileAScaleSounds", "errors",
+     "If the sound output goes away while a scale sounds, as when headphones are unplugged, "
+     "the scale stops and no box shows; the next double-click plays on the output there is "
+     "then.",
+     [](T& t) {
+       t.Uncover();
+       t.Ui().AnswerDialogs();
+       t.Ui().Click(t.Major());
+       t.DoubleClick(t.Row("Panel2"));
+       ASSERT_EQ(t.Player().Mode(), mpPlaying);
+       t.host().LoseAudio();
+       TListener ear(t.host());
+       EXPECT_TRUE(Silent(ear.Listen(500)));
+       EXPECT_TRUE(t.Ui().Dialogs().empty());
+       t.DoubleClick(t.Row("Panel3"));
+       EXPECT_TRUE(t.Ui().Dialogs().empty());
+       EXPECT_EQ(t.Player().FileName(), "dmaj.mid");
+       EXPECT_FALSE(Silent(ear.Listen(700)));
      }},
     {"TheHelpFileNowhere", "errors",
      "\"Cannot find the file tonmira.HLP in\", then a list of folders",
