@@ -87,6 +87,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   AddFocusGroup(DiscsClockwise(*this));
   for (const TKeyRow& row : kKeyTable)
     Named<TControl>(*this, row.Disc)->SetAccessibleName(SpokenKeyName(row.DiscLabel));
+  Named<TControl>(*this, "SlidePanel1")
+      ->SetAccessibleName("cover over the circle of keys: lift it to choose a key");
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {

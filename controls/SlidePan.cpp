@@ -53,6 +53,23 @@ const TClassInfo& TSlidePanel::StaticClass() {
           .Boolean("HandleVisible", &TSlidePanel::HandleVisible, &TSlidePanel::SetHandleVisible)
           .String("Version", &TSlidePanel::Version, nullptr)
           .ReadOnly()
+          // One action moves the handle all the way, as Enter does: out when the panel is
+          // collapsed, in otherwise. Its handle and drag line are its face, not controls.
+          .AccessibleRole(TAccessibleRole::Panel)
+          .AccessibleActions([](TSlidePanel& p) {
+            if (p.Collapsed())
+              return std::vector<TAccessibleAction>{
+                  {"expand", "slide the handle all the way out", [&p] { p.Expand(); }}};
+            return std::vector<TAccessibleAction>{
+                {"collapse", "slide the handle all the way in", [&p] { p.Collapse(); }}};
+          })
+          .AccessibleChildren([](const TSlidePanel& p) {
+            std::vector<TObject*> children;
+            for (int i = 0; i < p.ControlCount(); i++)
+              if (p.Control(i) != p.HandlePanel() && p.Control(i) != p.Slide())
+                children.push_back(p.Control(i));
+            return children;
+          })
           .Build();
   return info;
 }

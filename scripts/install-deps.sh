@@ -13,6 +13,9 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils
+  # The screen reader's end-to-end test: a private session bus, the accessibility bus and
+  # its registry, and the client library the Orca screen reader uses.
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # The end-to-end tests under real window managers.
   openbox icewm
   # The install check: the validators of the desktop entry and the metainfo,

@@ -183,7 +183,9 @@ class TClassBuilder {
   }
   template <class F>
   TClassBuilder& AccessibleRole(F role) {
-    Accessible().Role = [role](const TObject& o) { return role(static_cast<const C&>(o)); };
+    Accessible().Role = [role](const TObject& o) {
+      return std::invoke(role, static_cast<const C&>(o));
+    };
     return *this;
   }
   template <class F>
@@ -203,26 +205,28 @@ class TClassBuilder {
   template <class F>
   TClassBuilder& AccessibleStates(F states) {
     Accessible().States = [states](const TObject& o) -> TAccessibleStates {
-      return states(static_cast<const C&>(o));
+      return std::invoke(states, static_cast<const C&>(o));
     };
     return *this;
   }
   template <class F>
   TClassBuilder& AccessibleScreenRect(F rect) {
-    Accessible().ScreenRect = [rect](const TObject& o) { return rect(static_cast<const C&>(o)); };
+    Accessible().ScreenRect = [rect](const TObject& o) {
+      return std::invoke(rect, static_cast<const C&>(o));
+    };
     return *this;
   }
   template <class F>
   TClassBuilder& AccessibleParent(F parent) {
     Accessible().Parent = [parent](const TObject& o) -> TObject* {
-      return parent(static_cast<const C&>(o));
+      return std::invoke(parent, static_cast<const C&>(o));
     };
     return *this;
   }
   template <class F>
   TClassBuilder& AccessibleChildren(F children) {
     Accessible().Children = [children](const TObject& o) {
-      return children(static_cast<const C&>(o));
+      return std::invoke(children, static_cast<const C&>(o));
     };
     return *this;
   }
@@ -235,12 +239,14 @@ class TClassBuilder {
   }
   template <class F>
   TClassBuilder& AccessibleActions(F actions) {
-    Accessible().Actions = [actions](TObject& o) { return actions(static_cast<C&>(o)); };
+    Accessible().Actions = [actions](TObject& o) {
+      return std::invoke(actions, static_cast<C&>(o));
+    };
     return *this;
   }
   template <class F>
   TClassBuilder& AccessibleParts(F parts) {
-    Accessible().Parts = [parts](TObject& o) { return parts(static_cast<C&>(o)); };
+    Accessible().Parts = [parts](TObject& o) { return std::invoke(parts, static_cast<C&>(o)); };
     return *this;
   }
 

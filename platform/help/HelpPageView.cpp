@@ -4,6 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
@@ -40,7 +41,12 @@ class THelpPageView::TMetrics : public THelpMetrics {
 
 const TClassInfo& THelpPageView::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<THelpPageView>("THelpPageView", &TCustomControl::StaticClass()).Build();
+      TClassBuilder<THelpPageView>("THelpPageView", &TCustomControl::StaticClass())
+          .AccessibleRole(TAccessibleRole::Document)
+          .AccessibleName([](const THelpPageView& v) { return v.topic_ ? v.topic_->Title : ""; })
+          .AccessibleText(&THelpPageView::ReadableText)
+          .AccessibleParts(&THelpPageView::AccessibleLinks)
+          .Build();
   return info;
 }
 
@@ -88,10 +94,57 @@ void THelpPageView::Go(const THelpTopic& topic, int scrollTop) {
   scrollTop_ = std::clamp(scrollTop, 0, MaxScrollTop());
   Invalidate();
   Changed();
+  AccessibleChanged(*this, TAccessibleChange::PageLoaded);
 }
 
 void THelpPageView::Changed() {
   if (OnChange) OnChange(this);
+}
+
+// --- What a screen reader reads ------------------------------------------------------
+
+// The page's runs in reading order: a space between runs of one line, a line break
+// between lines.
+std::string THelpPageView::ReadableText() const {
+  auto& self = const_cast<THelpPageView&>(*this);  // laying the page out caches it only
+  std::string text;
+  int lineTop = 0;
+  for (const THelpRun& run : self.Page().Runs) {
+    if (!text.empty()) text += run.Bounds.Top != lineTop ? "\n" : " ";
+    lineTop = run.Bounds.Top;
+    text += run.Text;
+  }
+  return text;
+}
+
+std::vector<TAccessiblePart> THelpPageView::AccessibleLinks() {
+  // Where each run starts in ReadableText, in characters.
+  const std::vector<THelpRun>& runs = Page().Runs;
+  std::vector<int> starts;
+  int at = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (i > 0) at++;
+    starts.push_back(at);
+    at += static_cast<int>(DecodeUtf8(runs[i].Text).size());
+  }
+  std::vector<TAccessiblePart> links;
+  const TRect view = ClientRect();
+  const TPoint origin = ClientToScreen({0, 0});
+  for (const TLinkSpan& span : LinkSpans()) {
+    TAccessiblePart link;
+    link.Role = TAccessibleRole::Link;
+    for (size_t i = span.First; i <= span.Last; ++i)
+      link.Name += (i > span.First ? " " : "") + runs[i].Text;
+    const TRect shown = runs[span.First].Bounds.Offset(0, -scrollTop_).Intersect(view);
+    if (!shown.IsEmpty()) link.ScreenRect = shown.Offset(origin.X, origin.Y);
+    link.TextStart = starts[span.First];
+    link.TextEnd = starts[span.Last] + static_cast<int>(DecodeUtf8(runs[span.Last].Text).size());
+    link.Do = [this, target = runs[span.First].Target] {
+      if (file_ && file_->Find(target)) ShowTopic(target);
+    };
+    links.push_back(std::move(link));
+  }
+  return links;
 }
 
 const THelpPage& THelpPageView::Page() {

@@ -53,6 +53,10 @@ class THelpPageView : public TCustomControl {
   // The target of the link that has the focus frame; empty when none has.
   std::string FocusedLink();
 
+  // The page as a screen reader reads it, and its links with their places in that text.
+  std::string ReadableText() const;
+  std::vector<TAccessiblePart> AccessibleLinks();
+
   // The topic, the scroll position or the history changed.
   TNotifyEvent OnChange;
 

@@ -10,7 +10,9 @@ constexpr int kArrowRows = 4;
 
 const TClassInfo& THelpScrollBar::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<THelpScrollBar>("THelpScrollBar", &TGraphicControl::StaticClass()).Build();
+      TClassBuilder<THelpScrollBar>("THelpScrollBar", &TGraphicControl::StaticClass())
+          .AccessibleRole(TAccessibleRole::ScrollBar)
+          .Build();
   return info;
 }
 

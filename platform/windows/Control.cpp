@@ -165,7 +165,7 @@ void TControl::SetVisible(bool v) {
   AccessibleChanged(*this, TAccessibleChange::States);
   if (parent_ && align_ != alNone) parent_->Realign();
   if (v && windowed_)
-    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
+    if (TTopWindow* w = TopWindow()) w->CoveringChanged();
 }
 
 bool TControl::Showing() const {

@@ -412,12 +412,22 @@ void TTopWindow::SetAcceptsInput(bool v) {
   acceptsInput_ = v;
 }
 
+// Each control of the tree may have been covered or uncovered.
+void TTopWindow::TellStates(TWinControl& control) {
+  for (int i = 0; i < control.ControlCount(); i++) {
+    TControl* child = control.Control(i);
+    AccessibleChanged(*child, TAccessibleChange::States);
+    if (child->IsWindowed()) TellStates(*static_cast<TWinControl*>(child));
+  }
+}
+
 void TTopWindow::ReleaseCapture(TControl* control) {
   if (capture_ == control) capture_ = nullptr;
 }
 
-void TTopWindow::DropCoveredFocus() {
+void TTopWindow::CoveringChanged() {
   if (focused_ && focused_->IsCovered()) SetFocusedControl(nullptr);
+  if (AccessibilityListener()) TellStates(root_);
 }
 
 void TTopWindow::ControlLeaving(TControl* control) {

@@ -101,8 +101,8 @@ class TTopWindow {
   void ControlLeaving(TControl* control);
   // Windowed controls moved, grew or came up: when the focused control is now covered
   // (TControl::IsCovered), the keyboard leaves it, so that no key changes what the user
-  // cannot see.
-  void DropCoveredFocus();
+  // cannot see; and screen readers hear which controls show or hide now.
+  void CoveringChanged();
   // The cursor of the control under the pointer is shown.
   void UpdateCursor();
 
@@ -114,6 +114,7 @@ class TTopWindow {
   void PaintTree(TWinControl& control, const TRect& clip);
   template <class Paint>
   void PaintGuarded(const TControl* control, Paint&& paint);
+  static void TellStates(TWinControl& control);
   void DispatchMouse(const THostEvent& event);
   void DispatchKey(const THostEvent& event);
   void DispatchWheel(const THostEvent& event);

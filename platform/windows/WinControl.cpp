@@ -71,7 +71,7 @@ void TWinControl::InsertControl(TControl* c) {
   if (c->Align() != alNone) Realign();
   c->InvalidateParentArea(c->BoundsRect());
   if (c->IsWindowed())
-    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
+    if (TTopWindow* w = TopWindow()) w->CoveringChanged();
 }
 
 void TWinControl::RemoveControl(TControl* c) {
@@ -133,7 +133,7 @@ void TWinControl::BoundsChanged(const TRect& old) {
   TControl::BoundsChanged(old);
   if (old.Width() != Width() || old.Height() != Height()) Realign();
   if (!IsDestroying())
-    if (TTopWindow* w = TopWindow()) w->DropCoveredFocus();
+    if (TTopWindow* w = TopWindow()) w->CoveringChanged();
 }
 
 void TWinControl::NotifyChildren() {
