@@ -191,9 +191,22 @@ void TXServer::SetResources(const std::string& resources) {
   XSync(display_, False);
 }
 
+// A window manager names itself first and lists the windows it manages only once it has
+// started up: openbox drops a window that asks to be shown before that.
 bool TXServer::WaitForWindowManager(int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty()) {
+  const Window root = DefaultRootWindow(display_);
+  const auto has = [&](const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, root, XInternAtom(display_, property, False), 0, 0, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return type != None;
+  };
+  while (!has("_NET_SUPPORTING_WM_CHECK") || !has("_NET_CLIENT_LIST")) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

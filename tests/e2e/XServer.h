@@ -61,8 +61,8 @@ class TXServer {
   // Replaces the server's resource database (Xft.dpi and the like), as xrdb does.
   void SetResources(const std::string& resources);
 
-  // What a window manager does and says. A window manager, once it runs, names itself on
-  // the root window; false when none did in time.
+  // What a window manager does and says. Waits until one manages the screen; false when
+  // none did in time.
   bool WaitForWindowManager(int timeoutMs = 10000);
   // A plain window of the test's own, shown at this place, which takes the focus from the
   // program's windows when clicked.
