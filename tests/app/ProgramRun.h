@@ -14,9 +14,14 @@ struct TRun {
 };
 
 // Runs the program with the environment changed by `env` (as env(1) takes it) and the
-// arguments `args`, both as a shell reads them.
+// arguments `args`, both as a shell reads them. Under the leak checker, what the
+// libraries below SDL keep to the end is not reported.
 inline TRun RunProgram(const std::string& env, const std::string& args = "") {
-  FILE* pipe = popen(("env " + env + " '" TONMIRA_PROGRAM "' " + args + " 2>&1").c_str(), "r");
+  const std::string command = "env " + env +
+                              " LSAN_OPTIONS=suppressions='" LSAN_SUPPRESSIONS
+                              "':print_suppressions=0 '" TONMIRA_PROGRAM "' " +
+                              args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
   TRun run;
   char buffer[256];
