@@ -391,7 +391,9 @@ TEST_F(HelpViewerTest, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
       {"room on the right", {0, 0, 1600, 900}, 3, 331, 488},
       {"room on the left", {0, 0, 1600, 900}, 1000, 512, 488},
       {"a little room on the right: narrower", {0, 0, 1024, 768}, 300, 628, 396},
+      {"a little room on the left: narrower", {0, 0, 1024, 768}, 420, 0, 420},
       {"no room: at the screen's far edge", {0, 0, 600, 600}, 3, 112, 488},
+      {"no room, the main window on the right: at the left edge", {0, 0, 600, 600}, 270, 0, 488},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
