@@ -90,6 +90,14 @@ const std::string& TracePath() {
   return path;
 }
 
+// The record is written whole: its last line is the present.
+bool RecordComplete() {
+  std::ifstream in(TracePath());
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  return last.ends_with(" frame presented");
+}
+
 // Reads one start's record into `phases`: the time from starting the process to its first
 // mark, from each mark to the next, and from the last to the frame being seen. A phase
 // marked again ("font face opened") is told apart by its count.
@@ -135,6 +143,12 @@ double FirstFrame(const char* path, bool text, TPhases* phases = nullptr) {
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   const auto seen = Clock::now();
+  // The frame can show before the program has written its record, just after the
+  // present; stopping it then would lose the record.
+  if (phases) {
+    while (!RecordComplete() && Clock::now() - seen < std::chrono::seconds(1))
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
   child.Stop();
   if (phases) ReadRecord(start, seen, *phases);
   return Milliseconds(seen - start);
