@@ -37,7 +37,6 @@ struct TSdlAudioOutput::TState {
 
   // Read by the audio thread; changed only while no device is open.
   std::atomic<TAudioSource*> Source = nullptr;
-  TAudioFormat Format;
 
   // The device, opened and stopped by the device thread as WantRunning says, all guarded
   // by Mutex. A stopped device no longer renders and is closed by the closing thread:
@@ -47,6 +46,7 @@ struct TSdlAudioOutput::TState {
   std::condition_variable Changed;
   bool WantRunning = false;
   SDL_AudioDeviceID Device = 0;
+  TAudioFormat Format;  // the last device's
   bool Opening = false;
   std::string OpenFailure;  // why the last open failed, until the next is asked for
   std::vector<SDL_AudioDeviceID> ToClose;
@@ -71,8 +71,8 @@ struct TSdlAudioOutput::TState {
       std::memset(stream, 0, static_cast<size_t>(bytes));
   }
 
-  // Device thread; returns the device, or 0 with OpenFailure set.
-  SDL_AudioDeviceID OpenDevice(std::string& failure) {
+  // Device thread; returns the device and its format, or 0 and why it failed.
+  SDL_AudioDeviceID OpenDevice(TAudioFormat& format, std::string& failure) {
     SDL_AudioSpec want{};
     want.freq = kAudioRate;
     want.format = AUDIO_F32SYS;
@@ -83,7 +83,7 @@ struct TSdlAudioOutput::TState {
     for (const Uint16 frames : kAudioBufferFrames) {
       want.samples = frames;
       if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) {
-        Format = {have.freq, have.samples};
+        format = {have.freq, have.samples};
         SDL_PauseAudioDevice(device, 0);
         return device;
       }
@@ -99,11 +99,13 @@ struct TSdlAudioOutput::TState {
       if (WantRunning && !Device) {
         Opening = true;
         lock.unlock();
+        TAudioFormat format;
         std::string failure;
-        const SDL_AudioDeviceID device = OpenDevice(failure);
+        const SDL_AudioDeviceID device = OpenDevice(format, failure);
         lock.lock();
         Opening = false;
         Device = device;
+        if (device) Format = format;
         OpenFailure = failure;
         if (!device) WantRunning = false;
       } else if (Device) {
@@ -208,7 +210,10 @@ void TSdlAudioOutput::End() {
 
 TAudioFormat TSdlAudioOutput::Open(TAudioSource& source) {
   TState& s = *state_;
-  if (s.Source == &source) return s.Format;
+  if (s.Source == &source) {
+    const std::lock_guard lock(s.Mutex);
+    return s.Format;
+  }
   Close();
   if (!s.Started) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EHostError(NoSound(SDL_GetError()));
