@@ -24,16 +24,32 @@ void Act(T& t, TObject& object, const std::string& name) {
   ADD_FAILURE() << "no action \"" << name << "\" on " << AccessibleView::Name(object);
 }
 
-// Remembers which objects took the keyboard, as the bridge hears of it.
-class TFocusLog : public TAccessibilityListener {
+// Remembers the objects whose change of this kind the bridge hears of.
+class TChangeLog : public TAccessibilityListener {
  public:
-  TFocusLog() { SetAccessibilityListener(this); }
-  ~TFocusLog() override { SetAccessibilityListener(nullptr); }
+  explicit TChangeLog(TAccessibleChange kind) : kind_(kind) { SetAccessibilityListener(this); }
+  ~TChangeLog() override { SetAccessibilityListener(nullptr); }
   void Changed(TObject& object, TAccessibleChange change) override {
-    if (change == TAccessibleChange::Focus) Focused.push_back(&object);
+    if (change == kind_) Objects.push_back(&object);
   }
-  std::vector<TObject*> Focused;
+  bool Has(const TObject& object) const {
+    return std::find(Objects.begin(), Objects.end(), &object) != Objects.end();
+  }
+  std::vector<TObject*> Objects;
+
+ private:
+  TAccessibleChange kind_;
 };
+
+// The menu item of the main window's menu bar with this name, or null.
+TMenuItem* MenuItemNamed(T& t, const std::string& name) {
+  for (TObject* c : AccessibleView::Children(t.Form()))
+    if (AccessibleView::Role(*c) == TAccessibleRole::MenuBar)
+      for (TObject* menu : AccessibleView::Children(*c))
+        for (TObject* item : AccessibleView::Children(*menu))
+          if (AccessibleView::Name(*item) == name) return dynamic_cast<TMenuItem*>(item);
+  return nullptr;
+}
 
 const THelpStatement kStatements[] = {
     {"TheWindowAndItsMenus", "screen-reader",
@@ -124,19 +140,44 @@ const THelpStatement kStatements[] = {
      "The keys of the keyboard work as always, and Tonmira tells the screen "
      "reader where the keyboard is",
      [](T& t) {
-       TFocusLog log;
+       TChangeLog log(TAccessibleChange::Focus);
        t.Ui().Key(vkReturn);  // the cover up
        t.Ui().ShiftTab();     // to the circle, on C
        t.Ui().Key(vkRight);
-       ASSERT_FALSE(log.Focused.empty());
-       EXPECT_EQ(log.Focused.back(), &t.DiscOf(t.Row("Panel2")));
+       ASSERT_FALSE(log.Objects.empty());
+       EXPECT_EQ(log.Objects.back(), &t.DiscOf(t.Row("Panel2")));
      }},
-    {"ItsCommandsPressDiscsBoxesAndMenus", "screen-reader",
-     "The screen reader's own commands can press a key disc, which chooses its key as a "
-     "double-click does, tick or untick a play box, and run a menu command.",
+    {"TheCoverIsNamed", "screen-reader",
+     "The cover, named \"cover over the circle of keys: lift it to choose a key\".",
      [](T& t) {
-       t.Uncover();
+       EXPECT_EQ(AccessibleView::Name(t.Cover()),
+                 "cover over the circle of keys: lift it to choose a key");
+     }},
+    {"TheHelpPageIsADocument", "screen-reader",
+     "The help window, whose page is a document with its text and its links.",
+     [](T& t) {
+       t.Help();
+       THelpPageView& page = t.Viewer().Page();
+       EXPECT_EQ(AccessibleView::Role(page), TAccessibleRole::Document);
+       EXPECT_NE(AccessibleView::Text(page).value_or("").find("Tonmira shows the circle"),
+                 std::string::npos);
+       std::vector<std::string> links;
+       for (const TAccessiblePart& part : AccessibleView::Parts(page))
+         if (part.Role == TAccessibleRole::Link) links.push_back(part.Name);
+       EXPECT_NE(std::find(links.begin(), links.end(), "Uncovering the circle"), links.end());
+     }},
+    {"ItsCommandsWorkTheWindowAndTheHelp", "screen-reader",
+     "The screen reader's own commands can lift the cover or lower it again, press a key "
+     "disc, which chooses its key as a double-click does, tick or untick a play box, run a "
+     "menu command and follow a link of the help.",
+     [](T& t) {
        t.Ui().AnswerDialogs();
+       const int start = t.Cover().Height();
+       Act(t, t.Cover(), "collapse");
+       EXPECT_EQ(t.Cover().Height(), 8) << "lifted";
+       Act(t, t.Cover(), "expand");
+       EXPECT_EQ(t.Cover().Height(), start) << "lowered";
+       Act(t, t.Cover(), "collapse");
        Act(t, t.Major(), "toggle");
        EXPECT_TRUE(t.Major().Checked());
        Act(t, t.DiscOf(t.Row("Panel3")), "activate");
@@ -144,17 +185,47 @@ const THelpStatement kStatements[] = {
        EXPECT_EQ(t.Player().FileName(), "dmaj.mid");
        Act(t, t.Major(), "toggle");
        EXPECT_FALSE(t.Major().Checked());
-       TMenuItem* message = nullptr;
-       for (TObject* c : AccessibleView::Children(t.Form()))
-         if (AccessibleView::Role(*c) == TAccessibleRole::MenuBar)
-           for (TObject* menu : AccessibleView::Children(*c))
-             for (TObject* item : AccessibleView::Children(*menu))
-               if (AccessibleView::Name(*item) == "message")
-                 message = dynamic_cast<TMenuItem*>(item);
+       TMenuItem* message = MenuItemNamed(t, "message");
        ASSERT_NE(message, nullptr);
        Act(t, *message, "click");
        ASSERT_EQ(t.Ui().Dialogs().size(), 1u);
        EXPECT_EQ(t.Ui().Dialogs()[0].Text, kUncoverMessage);
+       t.Help();
+       for (const TAccessiblePart& part : AccessibleView::Parts(t.Viewer().Page()))
+         if (part.Name == "Uncovering the circle") {
+           part.Do();
+           t.Ui().Process();
+           break;
+         }
+       EXPECT_EQ(t.HelpTopic(), "uncover");
+     }},
+    {"WhatTheCoverHidesCannotBePressed", "screen-reader",
+     "What the cover hides cannot be pressed or ticked, by the screen reader either: lift the "
+     "cover first.",
+     [](T& t) {
+       // The bridge works only what it tells the screen reader is showing.
+       const auto showing = [](const TObject& o) {
+         return (AccessibleView::States(o) & asShowing) != 0;
+       };
+       for (const TKeyRow& row : kKeyTable) EXPECT_FALSE(showing(t.DiscOf(row))) << row.Disc;
+       EXPECT_FALSE(showing(t.Major()));
+       EXPECT_FALSE(showing(t.Minor()));
+       EXPECT_TRUE(showing(t.Cover()));
+       Act(t, t.Cover(), "collapse");
+       for (const TKeyRow& row : kKeyTable) EXPECT_TRUE(showing(t.DiscOf(row))) << row.Disc;
+       EXPECT_TRUE(showing(t.Major()));
+     }},
+    {"TheNewTextsAreTold", "screen-reader",
+     "When you choose a key, Tonmira tells the screen reader that the three fields have new "
+     "texts, so that it can read the key signature and the scales.",
+     [](T& t) {
+       t.Uncover();
+       TChangeLog log(TAccessibleChange::Name);
+       t.DoubleClick(t.Row("Panel2"));
+       for (const TLabel* field : {t.Form().Label1, t.Form().Label18, t.Form().Label19}) {
+         EXPECT_TRUE(log.Has(*field)) << field->Name();
+         EXPECT_EQ(AccessibleView::Text(*field).value_or(""), field->Caption());
+       }
      }},
 };
 
