@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -26,6 +27,11 @@ constexpr int kAudioRate = 44100;
 // Short buffers keep the time from a click to its sound near 6 ms; some devices refuse
 // them and take the next size.
 constexpr Uint16 kAudioBufferFrames[] = {256, 512};
+// What PulseAudio holds of our stream, in milliseconds. SDL asks it for one buffer of
+// ours, 5.8 ms, which leaves the server some 4 ms to spare: on a busy desktop the stream
+// then runs dry several times a scale, and a held note drops out for a few milliseconds.
+// 30 ms held without a single underrun through a parallel build on the same two cores.
+constexpr const char* kPulseAudioLatencyMs = "30";
 
 }  // namespace
 
@@ -174,7 +180,11 @@ struct TSdlAudioOutput::TState {
 };
 
 TSdlAudioOutput::TSdlAudioOutput(std::function<void()> wake)
-    : state_(std::make_unique<TState>(std::move(wake))) {}
+    : state_(std::make_unique<TState>(std::move(wake))) {
+  // libpulse reads this when a stream connects; SDL has no setting of its own for it. Set
+  // with the host, before any thread that could read the environment; a user's own wins.
+  setenv("PULSE_LATENCY_MSEC", kPulseAudioLatencyMs, 0);
+}
 
 TSdlAudioOutput::~TSdlAudioOutput() {
   End();
