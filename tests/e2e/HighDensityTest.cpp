@@ -132,8 +132,7 @@ TEST_F(HighDensityE2eTest, TheWindowIsDrawnSharpAtTwiceTheSizeAndInputReachesIts
     }
 
   // A double click on the disc, at twice its place, fills the fields.
-  for (int click = 0; click < 2; ++click)
-    X().Click(ScreenX(disc.Left + 16), ScreenY(disc.Top + 16));
+  X().DoubleClick(ScreenX(disc.Left + 16), ScreenY(disc.Top + 16));
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
     for (const TBox& field : kFields)
       if (Ink(s, InClient(field)) < 40) return false;

@@ -92,10 +92,7 @@ class MainWindowE2eTest : public TE2eTest {
     X().Key("Return");
   }
 
-  void DoubleClick(int x, int y) {
-    X().Click(left_ + x, top_ + y);
-    X().Click(left_ + x, top_ + y);
-  }
+  void DoubleClick(int x, int y) { X().DoubleClick(left_ + x, top_ + y); }
 
   bool DiscShows(const TScreenshot& s, const TKeyRow& row) const {
     bool grey = false;

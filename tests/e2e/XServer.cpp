@@ -147,6 +147,11 @@ void TXServer::Click(int x, int y, int button) {
   Xdotool({"click", std::to_string(button)});
 }
 
+void TXServer::DoubleClick(int x, int y) {
+  MoveMouse(x, y);
+  Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 void TXServer::ButtonDown(int button) {
   Xdotool({"mousedown", std::to_string(button)});
 }

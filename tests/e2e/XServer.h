@@ -48,6 +48,9 @@ class TXServer {
   void MoveMouse(int x, int y);
   // button: 1 left, 2 middle, 3 right.
   void Click(int x, int y, int button = 1);
+  // Two clicks as a hand makes them, in one go: the second press follows the first
+  // release after a tenth of a second or less, well within any double-click time.
+  void DoubleClick(int x, int y);
   void ButtonDown(int button = 1);
   void ButtonUp(int button = 1);
   // Key names as xdotool takes them: "a", "alt+f", "Return", "F10".
