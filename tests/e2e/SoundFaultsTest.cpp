@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/RecordedSound.h"
 #include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
 #include "tests/platform/help/TempFolder.h"
@@ -118,8 +119,9 @@ TEST_F(SoundFaultsE2eTest, TheSoundServerLostWhileAScaleSoundsLeavesTheProgramAn
   server.StartRecording();
   const TKeyRow& g = *FindKeyRow("Panel2");
   DoubleClick(g.Left + 16, g.Top + 16);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  EXPECT_FALSE(Silent(server.StopRecording())) << "G's scale did not sound";
+  EXPECT_TRUE(server.WaitForRecording([](const std::vector<float>& f) {
+    return SoundingFor(f, 1000);
+  })) << "G's scale did not sound";
   server.Kill();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 

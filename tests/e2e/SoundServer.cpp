@@ -33,34 +33,46 @@ void TSoundServer::Kill() {
 }
 
 void TSoundServer::StartRecording() {
-  const std::filesystem::path file = folder_.Path() / "recording.raw";
-  std::filesystem::remove(file);
+  recording_ = folder_.Path() / "recording.raw";
+  std::filesystem::remove(recording_);
   recorder_ = std::make_unique<TProcess>(
       std::vector<std::string>{
           "parec", "--device=tonmira_test.monitor", "--raw", "--format=float32le", "--channels=2",
-          "--rate=" + std::to_string(kRecordingRate), "--latency-msec=20", file.string()},
+          "--rate=" + std::to_string(kRecordingRate), "--latency-msec=20", recording_.string()},
       TProcessOptions{.Env = ClientEnv(), .QuietStderr = true});
-  // parec makes its file once it is connected to the server.
+  // parec makes its file once it is connected, but the sink's monitor starts to deliver
+  // only a while later (most of a second on a busy machine): sound played before that
+  // would be missed.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(file)) {
+  std::error_code noFileYet;
+  while (std::filesystem::file_size(recording_, noFileYet) == 0 || noFileYet) {
     if (std::chrono::steady_clock::now() > deadline || recorder_->Wait(0))
-      throw std::runtime_error("the recorder did not connect to the private PulseAudio server");
+      throw std::runtime_error("the recorder got no sound from the private PulseAudio server");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  // The monitor delivers from the moment the stream runs; a moment more makes sure that
-  // sound which starts right after this call is caught whole.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-std::vector<float> TSoundServer::StopRecording() {
-  if (!recorder_) return {};
-  // Let the last fragment reach the file before the recorder goes.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  recorder_.reset();
-  std::ifstream in(folder_.Path() / "recording.raw", std::ios::binary);
+std::vector<float> TSoundServer::Recorded() const {
+  std::ifstream in(recording_, std::ios::binary);
   std::vector<float> frames;
   float sample = 0;
   while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) frames.push_back(sample);
   if (frames.size() % 2) frames.pop_back();
   return frames;
+}
+
+bool TSoundServer::WaitForRecording(const std::function<bool(const std::vector<float>&)>& holds,
+                                    int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (holds(Recorded())) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+std::vector<float> TSoundServer::StopRecording() {
+  if (!recorder_) return {};
+  recorder_.reset();
+  return Recorded();
 }

@@ -3,6 +3,8 @@
 // sound server on the machine. What reaches the sink can be recorded from its monitor.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +24,15 @@ class TSoundServer {
 
   static constexpr int kRecordingRate = 44100;
   // Records what the sink plays, stereo 32-bit float at kRecordingRate, from now until
-  // StopRecording; returns once the recorder is connected.
+  // StopRecording; returns once the recorder receives the sink's sound.
   void StartRecording();
-  // The interleaved stereo frames recorded since StartRecording.
+  // The interleaved stereo frames recorded so far.
+  std::vector<float> Recorded() const;
+  // Waits until what has been recorded so far holds `holds`; false when `timeoutMs`
+  // passed first.
+  bool WaitForRecording(const std::function<bool(const std::vector<float>&)>& holds,
+                        int timeoutMs = 20000);
+  // Ends the recorder; the frames it recorded.
   std::vector<float> StopRecording();
 
   static bool Installed() {
@@ -34,6 +42,7 @@ class TSoundServer {
  private:
   TTempFolder folder_;
   std::string socket_;
+  std::filesystem::path recording_;
   std::unique_ptr<TProcess> server_;
   std::unique_ptr<TProcess> recorder_;
 };

@@ -3,32 +3,19 @@
 // test records; the mouse and keyboard are the X server's own (xdotool), and what the
 // recording holds is found by listening to its pitches.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/RecordedSound.h"
 #include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
 
 namespace {
-
-// A scale file holds eight notes at 120 beats a minute, the last held for two beats:
-// 4.5 s, then the piano's release.
-constexpr int kScaleMs = 5200;
-
-// The notes heard, a note heard again straight after itself counted once. A sound server
-// on a loaded machine can miss a few milliseconds of a held note, which the ear takes as
-// the note struck again; a scale never repeats a note, so this loses nothing it holds.
-std::vector<int> NotesHeard(const std::vector<float>& frames) {
-  std::vector<int> notes = EstimateNotes(frames, TSoundServer::kRecordingRate);
-  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
-  return notes;
-}
 
 float Peak(const std::vector<float>& frames, size_t from, size_t to) {
   float peak = 0;
@@ -36,6 +23,8 @@ float Peak(const std::vector<float>& frames, size_t from, size_t to) {
     peak = std::max(peak, std::fabs(frames[i]));
   return peak;
 }
+
+constexpr int kRate = TSoundServer::kRecordingRate;
 
 class WholeProgramE2eTest : public MainWindowE2eTest {
  protected:
@@ -45,20 +34,18 @@ class WholeProgramE2eTest : public MainWindowE2eTest {
     sound_ = std::make_unique<TSoundServer>();
   }
 
-  void Tick(const TBox& box) { X().Click(left_ + box.Left + 6, top_ + box.Top + 8); }
-  bool Ticked(const TScreenshot& s, const TBox& box) const {
-    return At(s, box.Left + 14, box.Top + 1) == Rgb(clBlue);
-  }
   void DoubleClickDisc(const char* disc) {
     const TKeyRow& row = *FindKeyRow(disc);
     DoubleClick(row.Left + 16, row.Top + 16);
   }
-  // Records while `act` runs and for `ms` after it began.
-  std::vector<float> Record(const std::function<void()>& act, int ms) {
+  // Records while `act` runs and on until the sound it started has been heard and has
+  // fallen silent for half a second.
+  std::vector<float> RecordUntilQuiet(const std::function<void()>& act) {
     sound_->StartRecording();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     act();
-    std::this_thread::sleep_until(end);
+    EXPECT_TRUE(sound_->WaitForRecording([](const std::vector<float>& f) {
+      return SoundedThenFellSilent(f, 500);
+    })) << "no sound came, or it did not end";
     return sound_->StopRecording();
   }
 
@@ -74,24 +61,22 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
       << "the drag did not uncover the circle";
 
-  Tick(kMajorBox);
+  Click(kMajorBox);
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return Ticked(s, kMajorBox); }));
-  const std::vector<float> major = Record([&] { DoubleClickDisc("Panel2"); }, kScaleMs);
+  const std::vector<float> major = RecordUntilQuiet([&] { DoubleClickDisc("Panel2"); });
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
     return std::all_of(std::begin(kFields), std::end(kFields),
                        [&](const TBox& field) { return Ink(s, field) > 20; });
   })) << "the three texts of G did not show";
-  EXPECT_TRUE(SoundsScale(NotesHeard(major), FindKeyRow("Panel2")->MajorScale));
+  EXPECT_TRUE(SoundsScale(EstimateNotes(major, kRate), FindKeyRow("Panel2")->MajorScale));
 
-  Tick(kMinorBox);
+  Click(kMinorBox);
   ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) {
     return Ticked(s, kMinorBox) && !Ticked(s, kMajorBox);
   })) << "ticking the minor box did not untick the major one";
-  // The last note of G's scale dies away before D's is recorded.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  const std::vector<float> minor = Record([&] { DoubleClickDisc("Panel3"); }, kScaleMs);
+  const std::vector<float> minor = RecordUntilQuiet([&] { DoubleClickDisc("Panel3"); });
   // The relative minor of D, B C# D E F# G A B.
-  EXPECT_TRUE(SoundsScale(NotesHeard(minor), FindKeyRow("Panel3")->MinorScale));
+  EXPECT_TRUE(SoundsScale(EstimateNotes(minor, kRate), FindKeyRow("Panel3")->MinorScale));
 
   // The message box, dismissed from the keyboard.
   ChooseHelpCommand(0);
@@ -103,22 +88,24 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
 
   // File > Close from the keyboard while a scale sounds: the program ends well and the
   // sound stops with it.
-  std::optional<int> status;
-  const std::vector<float> closing = Record(
-      [&] {
-        DoubleClickDisc("Panel2");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        X().Key("F10");
-        X().Key("Down");
-        X().Key("Return");
-        status = program_->Wait(10000);
-      },
-      2500);
-  EXPECT_EQ(status, 0);
-  const size_t rate = TSoundServer::kRecordingRate;
-  EXPECT_GT(Peak(closing, 0, 2 * rate), 0.01f) << "the scale did not sound before closing";
-  // The recording's last half second comes after the program has gone.
-  EXPECT_TRUE(Silent({closing.end() - static_cast<std::ptrdiff_t>(rate), closing.end()}))
+  sound_->StartRecording();
+  DoubleClickDisc("Panel2");
+  ASSERT_TRUE(sound_->WaitForRecording([](const std::vector<float>& f) {
+    return SoundingFor(f, 1000);
+  })) << "the scale did not sound before closing";
+  X().Key("F10");
+  X().Key("Down");
+  X().Key("Return");
+  EXPECT_EQ(program_->Wait(10000), 0);
+  // The recorder hears the sink some 20 ms late: what it records from a tenth of a second
+  // after the program's end on came after it.
+  const size_t ended = sound_->Recorded().size() + 2 * RecordedFrames(100);
+  ASSERT_TRUE(sound_->WaitForRecording([&](const std::vector<float>& f) {
+    return f.size() >= ended + 2 * RecordedFrames(500);
+  })) << "the recorder stopped";
+  const std::vector<float> closing = sound_->StopRecording();
+  EXPECT_GT(Peak(closing, 0, ended), 0.01f) << "the scale did not sound before closing";
+  EXPECT_TRUE(Silent({closing.begin() + static_cast<std::ptrdiff_t>(ended), closing.end()}))
       << "sound went on after the program ended";
 }
 
