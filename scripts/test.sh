@@ -14,9 +14,9 @@ scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs" -L headless
 ctest --test-dir build --output-on-failure -L stress
 scripts/check-install.sh build
-# Each end-to-end test starts its own X server and program and waits on them with
-# time-outs; on a loaded machine a test gets a second try.
-ctest --test-dir build --output-on-failure -j 4 -L e2e --repeat until-pass:2
+# Each end-to-end test starts its own X server and program and waits for what they do;
+# each runs once.
+ctest --test-dir build --output-on-failure -j 4 -L e2e
 
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
 # The stress test runs here too, for the leak checker.
