@@ -2,8 +2,9 @@
 # Checks that includes follow the layers, installs what is missing, builds, and runs
 # every test: the headless suites, the stress test, the install check (the installed
 # tree and the Debian package), the end-to-end tests on a virtual X server, the same
-# suites again built with the address and undefined-behaviour sanitizers, each fuzz
-# target for 20 seconds, and the media suites under the thread sanitizer.
+# suites and the end-to-end tests that meet a sound server again built with the address
+# and undefined-behaviour sanitizers, each fuzz target for 20 seconds, and the media
+# suites under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-layers.sh
@@ -21,6 +22,10 @@ ctest --test-dir build --output-on-failure -j 4 -L e2e
 scripts/build.sh build-sanitize -DTONMIRA_SANITIZE=ON -DTONMIRA_BENCHMARKS=OFF
 # The stress test runs here too, for the leak checker.
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stress'
+# The end-to-end tests that meet a real sound server (a private PulseAudio), so the leak
+# checker watches the program through a whole session with it.
+ctest --test-dir build-sanitize --output-on-failure -j 4 -L e2e \
+  -R 'WholeProgram|SoundServerLost|LostSoundServer'
 
 scripts/fuzz.sh 20
 
