@@ -63,12 +63,16 @@ TEST_F(SdlHostSoundTest, ToneReachesTheDeviceAndTheAudioThreadsNoticesTheWindow)
   EXPECT_EQ(probe_->Wait(10000), 0);
 
   std::ifstream in(file, std::ios::binary);
-  std::vector<float> sound(44100);
+  std::vector<float> sound(2 * 44100);
   in.read(reinterpret_cast<char*>(sound.data()), static_cast<std::streamsize>(sound.size() * 4));
-  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(sound.size() * 4)) << "too little sound";
+  sound.resize(static_cast<size_t>(in.gcount()) / 4);
+  // The device may ask for a buffer or two before the tone's render takes over.
+  size_t start = 0;
+  while (start < sound.size() && std::fabs(sound[start]) < 0.001f) start += 2;
+  ASSERT_GE(sound.size(), start + 44100) << "too little sound";
   float peak = 0;
-  int rises = 0;  // upward zero crossings of the left channel
-  for (size_t i = 2; i < sound.size(); i += 2) {
+  int rises = 0;  // upward zero crossings of the left channel, over half a second
+  for (size_t i = start + 2; i < start + 44100; i += 2) {
     peak = std::max(peak, std::fabs(sound[i]));
     if (sound[i - 2] < 0 && sound[i] >= 0) ++rises;
   }
