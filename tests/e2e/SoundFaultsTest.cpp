@@ -8,6 +8,8 @@
 // again, the next double click the same way, and the window's close ends the program
 // with 0.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +36,18 @@ constexpr const char* kHideSoundFonts = "mount -t tmpfs none /usr/share/sounds/s
 constexpr const char* kHideFluidSynth =
     "mount --bind /dev/null \"$(/sbin/ldconfig -p | sed -n 's/^\\s*libfluidsynth\\.so\\.3 "
     ".*=> //p' | head -n 1)\"";
+
+// Whether the program runs SDL's playback thread (SDLAudioP<device>), which SDL ends
+// when the device closes.
+bool PlaysToADevice(pid_t pid) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with("SDLAudioP")) return true;
+  }
+  return false;
+}
 
 void PrintTo(const TSoundFault& fault, std::ostream* os) {
   *os << fault.Name;
@@ -123,7 +137,11 @@ TEST_F(SoundFaultsE2eTest, TheSoundServerLostWhileAScaleSoundsLeavesTheProgramAn
     return SoundingFor(f, 1000);
   })) << "G's scale did not sound";
   server.Kill();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The program lets go of the lost output: SDL's playback thread ends with its device.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (PlaysToADevice(program_->Pid()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(PlaysToADevice(program_->Pid())) << "the program held on to the lost output";
 
   ExpectTextsAndErrorBox(*FindKeyRow("Panel3"));
   ExpectTextsAndErrorBox(*FindKeyRow("Panel1"));

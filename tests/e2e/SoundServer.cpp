@@ -1,5 +1,6 @@
 #include "tests/e2e/SoundServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,13 @@ std::vector<std::string> TSoundServer::ClientEnv() const {
 
 void TSoundServer::Kill() {
   server_->Kill();
+}
+
+int TSoundServer::PlaybackStreams() const {
+  TProcess pactl({"pactl", "list", "short", "sink-inputs"},
+                 {.Env = ClientEnv(), .QuietStderr = true});
+  const std::string out = pactl.ReadAll(10000);
+  return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
 }
 
 void TSoundServer::StartRecording() {

@@ -21,6 +21,9 @@ class TSoundServer {
   std::vector<std::string> ClientEnv() const;
   // Ends the server at once, as a crash or an unplugged device would end the sound.
   void Kill();
+  // The playback streams that programs hold open on the server now (the recorder's is a
+  // record stream).
+  int PlaybackStreams() const;
 
   static constexpr int kRecordingRate = 44100;
   // Records what the sink plays, stereo 32-bit float at kRecordingRate, from now until
@@ -36,7 +39,8 @@ class TSoundServer {
   std::vector<float> StopRecording();
 
   static bool Installed() {
-    return TProcess::Installed("pulseaudio") && TProcess::Installed("parec");
+    return TProcess::Installed("pulseaudio") && TProcess::Installed("parec") &&
+           TProcess::Installed("pactl");
   }
 
  private:

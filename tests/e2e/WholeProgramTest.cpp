@@ -3,8 +3,10 @@
 // test records; the mouse and keyboard are the X server's own (xdotool), and what the
 // recording holds is found by listening to its pitches.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,11 +19,11 @@
 
 namespace {
 
-float Peak(const std::vector<float>& frames, size_t from, size_t to) {
-  float peak = 0;
-  for (size_t i = from; i < std::min(to, frames.size()); ++i)
-    peak = std::max(peak, std::fabs(frames[i]));
-  return peak;
+// The last frame with a sample that is not exactly 0.
+size_t LastSoundingFrame(const std::vector<float>& stereo) {
+  size_t i = stereo.size();
+  while (i > 0 && stereo[i - 1] == 0.0f) --i;
+  return i == 0 ? 0 : (i - 1) / 2;
 }
 
 constexpr int kRate = TSoundServer::kRecordingRate;
@@ -52,7 +54,7 @@ class WholeProgramE2eTest : public MainWindowE2eTest {
   std::unique_ptr<TSoundServer> sound_;
 };
 
-TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramCloses) {
+TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerTheOutputRestsAndClosingEndsTheSound) {
   Start(TONMIRA_PROGRAM, sound_->ClientEnv());
 
   // At start the cover hides the circle; a real drag of its handle uncovers it.
@@ -78,6 +80,13 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
   // The relative minor of D, B C# D E F# G A B.
   EXPECT_TRUE(SoundsScale(EstimateNotes(minor, kRate), FindKeyRow("Panel3")->MinorScale));
 
+  // With nothing more to play, the output goes to rest: its stream leaves the server
+  // (and the next double click wakes it, below).
+  const auto restBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (sound_->PlaybackStreams() != 0 && std::chrono::steady_clock::now() < restBy)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(sound_->PlaybackStreams(), 0) << "the output stayed open after the scale";
+
   // The message box, dismissed from the keyboard.
   ChooseHelpCommand(0);
   const unsigned long box = X().WaitForWindow("Information");
@@ -86,8 +95,8 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
   X().Key("Return");
   ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back to the window";
 
-  // File > Close from the keyboard while a scale sounds: the program ends well and the
-  // sound stops with it.
+  // File > Close from the keyboard while a scale sounds: the program ends with 0, and
+  // the sound ends with it, in exact silence.
   sound_->StartRecording();
   DoubleClickDisc("Panel2");
   ASSERT_TRUE(sound_->WaitForRecording([](const std::vector<float>& f) {
@@ -99,14 +108,14 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerAndStopWhenTheProgramC
   EXPECT_EQ(program_->Wait(10000), 0);
   // The recorder hears the sink some 20 ms late: what it records from a tenth of a second
   // after the program's end on came after it.
-  const size_t ended = sound_->Recorded().size() + 2 * RecordedFrames(100);
+  const size_t ended = sound_->Recorded().size() / 2 + RecordedFrames(100);
   ASSERT_TRUE(sound_->WaitForRecording([&](const std::vector<float>& f) {
-    return f.size() >= ended + 2 * RecordedFrames(500);
+    return f.size() / 2 >= ended + RecordedFrames(500);
   })) << "the recorder stopped";
   const std::vector<float> closing = sound_->StopRecording();
-  EXPECT_GT(Peak(closing, 0, ended), 0.01f) << "the scale did not sound before closing";
-  EXPECT_TRUE(Silent({closing.begin() + static_cast<std::ptrdiff_t>(ended), closing.end()}))
-      << "sound went on after the program ended";
+  const size_t cut = LastSoundingFrame(closing);
+  EXPECT_GT(cut, FirstAudibleFrame(closing).value_or(cut)) << "the scale did not sound";
+  EXPECT_LT(cut, ended) << "sound went on after the program ended";
 }
 
 }  // namespace
