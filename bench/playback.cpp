@@ -7,41 +7,51 @@
 //   first sound        ticked and the synthesizer warm: the double click's handler (texts,
 //                      open, play), then the wait for the sound card's next buffer (one
 //                      256-frame buffer at most) and the frames into it before the first
-//                      audible sample
+//                      audible sample; the same once the output has gone to rest after a
+//                      scale, and how long SDL takes to open an output through PulseAudio
+//                      again, which the double click's first press starts
 //   CPU while a scale  rendering a whole scale in 256-frame buffers as the sound card asks
 //   sounds             for them, its thread's CPU time over the sound's length; and the
 //                      real program's CPU time while it plays a scale under Xvfb
 //   resident memory    the real program under Xvfb with SDL's dummy sound driver and the
 //                      default sound font, after a real double click has played a scale
+//   render callback    each buffer's render call timed while scales sound for 10 s with a
+//   under load         busy loop on every core, pulled by a thread at the priority SDL
+//                      gives its audio thread: the worst and the 99.9th percentile
+//   at rest            the real program through a private PulseAudio server after a
+//                      scale: when its stream leaves the server, then its CPU time and
+//                      wake-ups over 10 s
 //
 // Run from anywhere: it works in its own folder, where the scale files lie.
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/key_table.h"
 #include "app/main_window.h"
+#include "bench/playback/RealProgram.h"
 #include "bench/support/Child.h"
 #include "bench/support/MouseInput.h"
-#include "bench/support/VirtualDisplay.h"
+#include "bench/support/PrivateSoundServer.h"
 #include "controls/BtChkBox.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Menus.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/media/MediaPlayer.h"
 
@@ -162,8 +172,9 @@ struct TLatency {
 };
 
 // Rounds of a double click on G with "play major scale" ticked, each after the scale of
-// the round before has ended, on the real main window.
-TLatency DoubleClickToSound(int rounds) {
+// the round before has ended, on the real main window; from rest, each once the output
+// has gone to rest after that scale, so that the double click's first press wakes it.
+TLatency DoubleClickToSound(int rounds, bool fromRest) {
   TPlatform platform;
   TForm1* form = nullptr;
   Application->CreateForm(form);
@@ -200,6 +211,11 @@ TLatency DoubleClickToSound(int rounds) {
     }
     double audio = 0;
     platform.RenderToTheEnd(*form->MediaPlayer1, audio);
+    for (long quiet = 0; fromRest && !platform.Host().AudioResting(); quiet += kBufferFrames) {
+      if (quiet > 10 * kRate) throw std::runtime_error("the output did not rest after a scale");
+      platform.Host().PullAudio(kBufferFrames);
+      Application->ProcessMessages();
+    }
     // The first round warms the synthesizer up.
     if (round == 0) continue;
     handlerMs.push_back(Ms(took));
@@ -208,86 +224,130 @@ TLatency DoubleClickToSound(int rounds) {
   return {Median(handlerMs), Median(intoMs)};
 }
 
-// --- The real program under Xvfb ---------------------------------------------------
+// Busy loops, one held to each core this program may run on, for as long as the object
+// lives: the machine at its busiest, with the render callback to keep up.
+class TBusyCores {
+ public:
+  TBusyCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+      if (!CPU_ISSET(core, &allowed)) continue;
+      threads_.emplace_back([this] {
+        while (!stop_.load(std::memory_order_relaxed)) {
+        }
+      });
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(core, &one);
+      pthread_setaffinity_np(threads_.back().native_handle(), sizeof one, &one);
+    }
+  }
+  ~TBusyCores() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  int Cores() const { return static_cast<int>(threads_.size()); }
 
-struct TProgramFigures {
-  double CpuShare = 0;  // of one core, while a scale sounds
-  double RssMiB = 0, PeakRssMiB = 0;
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
 };
 
-double ProcessCpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The fields after the command's closing parenthesis: utime and stime are the 12th
-  // and 13th of them.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  for (int i = 1; i <= 13 && fields >> field; ++i)
-    if (i >= 12) ticks += std::stod(field);
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+struct TCallbackTimes {
+  double WorstMs = 0, P999Ms = 0;
+  int Buffers = 0, BusyCores = 0;
+  int Nice = 0;  // of the thread that pulled, once SDL had raised it
+};
 
-double StatusMiB(pid_t pid, const std::string& key) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
-  return 0;
-}
-
-void Xdotool(const std::string& display, const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  TChild tool(argv, display);
-  tool.ReadLine(10000);  // its output ends when it does
-}
-
-TProgramFigures RealProgram(const std::string& program) {
-  TVirtualDisplay xvfb;
-  const std::set<unsigned long> before = xvfb.TopLevelWindows();
-  TChild tonmira({program}, xvfb.Name(), {"SDL_AUDIODRIVER=dummy"});
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (!xvfb.NewWindowShows(before, 40, 20, true)) {
-    if (Clock::now() > deadline) throw std::runtime_error("the program's window did not show");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// The render callback's wall-clock duration, buffer by buffer, while scales sound one
+// after another for `seconds` with every core busy. A thread stands in for the sound
+// card: it asks for a 256-frame buffer every buffer period, at the priority SDL gives its
+// own audio thread, while the window thread opens and plays the next scale as each ends.
+TCallbackTimes CallbackUnderLoad(double seconds) {
+  TPlatform platform;
+  TMediaPlayer player(nullptr);
+  player.SetFileName(kScaleFile);
+  player.Open();
+  player.Play();
+  TCallbackTimes times;
+  std::vector<double> ms;
+  ms.reserve(static_cast<size_t>(seconds * kRate / kBufferFrames) + 1);
+  std::atomic<bool> done{false};
+  {
+    const TBusyCores busy;
+    times.BusyCores = busy.Cores();
+    std::thread device([&] {
+      SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+      times.Nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+      const auto period = std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double, std::milli>(kBufferMs));
+      const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(seconds));
+      for (auto next = Clock::now(); next < end; next += period) {
+        std::this_thread::sleep_until(next);
+        const auto start = Clock::now();
+        platform.Host().PullAudio(kBufferFrames);
+        ms.push_back(Ms(Clock::now() - start));
+      }
+      done = true;
+    });
+    while (!done) {
+      Application->ProcessMessages();
+      if (player.Mode() != mpPlaying) {
+        player.Open();
+        player.Play();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    device.join();
   }
-  const TScreenPlace w = xvfb.NewWindowPlace(before);
-  const int top = w.Top + kMenuBarHeight, midX = w.Left + 569 / 2;
-  auto at = [&](int x, int y) {
-    return std::vector<std::string>{std::to_string(x), std::to_string(y)};
+  std::sort(ms.begin(), ms.end());
+  times.Buffers = static_cast<int>(ms.size());
+  times.WorstMs = ms.back();
+  times.P999Ms = ms[static_cast<size_t>(std::ceil(0.999 * static_cast<double>(ms.size()))) - 1];
+  return times;
+}
+
+struct TReopen {
+  double MedianMs = 0, WorstMs = 0;
+};
+
+// An SDL output opened through a private PulseAudio server, as the SDL host opens its
+// device again when a press wakes it from rest, until its first buffer is asked for:
+// the time a double click's first press gives it before the second press comes.
+TReopen ReopenThroughPulseAudio(int rounds) {
+  TPrivateSoundServer pulse;
+  for (const std::string& setting : pulse.ClientEnv()) {
+    const size_t equals = setting.find('=');
+    setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+  std::atomic<bool> asked{false};
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kBufferFrames;
+  want.callback = [](void* flag, Uint8* stream, int bytes) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    static_cast<std::atomic<bool>*>(flag)->store(true);
   };
-  // Up with the cover, tick "play major scale", double-click G.
-  std::vector<std::string> drag{"mousemove"};
-  for (const std::string& s : at(midX, top + 389)) drag.push_back(s);
-  drag.insert(drag.end(), {"mousedown", "1"});
-  for (int y = 373; y > 12; y -= 16) {
-    drag.push_back("mousemove");
-    for (const std::string& s : at(midX, top + y)) drag.push_back(s);
+  want.userdata = &asked;
+  std::vector<double> ms;
+  for (int round = 0; round < rounds; ++round) {
+    asked = false;
+    const auto start = Clock::now();
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device) throw std::runtime_error(SDL_GetError());
+    SDL_PauseAudioDevice(device, 0);
+    while (!asked) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ms.push_back(Ms(Clock::now() - start));
+    SDL_CloseAudioDevice(device);
   }
-  drag.insert(drag.end(), {"mouseup", "1"});
-  Xdotool(xvfb.Name(), drag);
-  std::vector<std::string> tick{"mousemove"};
-  for (const std::string& s : at(w.Left + 390, top + 256)) tick.push_back(s);
-  tick.insert(tick.end(), {"click", "1"});
-  Xdotool(xvfb.Name(), tick);
-  const TKeyRow& g = *FindKeyRow("Panel2");
-  std::vector<std::string> dbl{"mousemove"};
-  for (const std::string& s : at(w.Left + g.Left + 16, top + g.Top + 16)) dbl.push_back(s);
-  dbl.insert(dbl.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
-  // The scale sounds for 4.5 seconds; four of them are measured.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Xdotool(xvfb.Name(), dbl);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const double cpuBefore = ProcessCpuSeconds(tonmira.Pid());
-  const auto start = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(4));
-  TProgramFigures figures;
-  figures.CpuShare =
-      (ProcessCpuSeconds(tonmira.Pid()) - cpuBefore) / (Ms(Clock::now() - start) / 1000);
-  figures.RssMiB = StatusMiB(tonmira.Pid(), "VmRSS");
-  figures.PeakRssMiB = StatusMiB(tonmira.Pid(), "VmHWM");
-  tonmira.Stop();
-  return figures;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return {Median(ms), *std::max_element(ms.begin(), ms.end())};
 }
 
 void Row(const char* what, const std::string& figure, const char* goal) {
@@ -309,9 +369,13 @@ int main(int argc, char** argv) {
   try {
     const TFirstOpens first = FirstOpens(self.string(), 10);
     const double warm = WarmOpenMs(50);
-    const TLatency latency = DoubleClickToSound(20);
+    const TLatency latency = DoubleClickToSound(20, false);
+    const TLatency fromRest = DoubleClickToSound(10, true);
     const double share = RenderShare();
-    const TProgramFigures program = RealProgram(TONMIRA_PROGRAM);
+    const TCallbackTimes callback = CallbackUnderLoad(10);
+    const TReopen reopen = ReopenThroughPulseAudio(5);
+    const TSoundingFigures program = WhileAScaleSounds(TONMIRA_PROGRAM);
+    const TRestFigures rest = AtRestAfterAScale(TONMIRA_PROGRAM);
 
     std::printf("Scale playback, \"%s\", sound font %s\n\n", kScaleFile, first.SoundFont.c_str());
     std::printf("  %-44s %-26s %s\n", "", "measured", "goal");
@@ -325,12 +389,31 @@ int main(int argc, char** argv) {
     Row("double click to first audible sample, worst",
         Format("%.2f ms", latency.HandlerMs + kBufferMs + latency.IntoBufferMs),
         "at most 5.80 + 1 ms");
+    Row("from rest: handler with open and play", Format("%.3f ms", fromRest.HandlerMs), "");
+    Row("  then into that buffer to the first sound", Format("%.2f ms", fromRest.IntoBufferMs), "");
+    Row("  double click to first sound, worst",
+        Format("%.2f ms", fromRest.HandlerMs + kBufferMs + fromRest.IntoBufferMs),
+        "at most 5.80 + 1 ms from the second press");
+    Row("  output reopened by the first press, median",
+        Format("%.1f ms (worst %.1f)", reopen.MedianMs, reopen.WorstMs), "before the second press");
     Row("CPU while a scale sounds: rendering", Format("%.2f %% of a core", 100 * share),
         "under 1 %");
     Row("  the real program, all its threads", Format("%.2f %% of a core", 100 * program.CpuShare),
         "");
     Row("resident memory of the real program",
         Format("%.1f MiB (peak %.1f)", program.RssMiB, program.PeakRssMiB), "under 60 MiB");
+    const std::string fifth = Format("under %.2f ms (a fifth of a buffer)", kBufferMs / 5);
+    Row("render callback, every core busy: worst", Format("%.3f ms", callback.WorstMs),
+        fifth.c_str());
+    Row("  99.9th percentile", Format("%.3f ms", callback.P999Ms), "");
+    Row("  buffers, busy cores, audio thread's nice",
+        Format("%.0f, %.0f, %+.0f", callback.Buffers, callback.BusyCores, callback.Nice), "");
+    Row("output at rest, from the scale's last note",
+        rest.RestAfterS < 0 ? std::string("not within 10 s") : Format("%.2f s", rest.RestAfterS),
+        "after at most a couple of seconds of quiet");
+    Row("CPU at rest after a scale (PulseAudio, 10 s)",
+        Format("%.3f %% of a core", 100 * rest.CpuShare), "at most 0.1 %");
+    Row("  wake-ups at rest", Format("%.1f a second", rest.WakeUpsPerS), "");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playback: %s\n", error.what());
     return 1;

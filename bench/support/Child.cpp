@@ -22,13 +22,20 @@ TChild::TChild(const std::vector<std::string>& argv, const std::string& display,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> changes = extraEnv;
+  if (!display.empty()) changes.insert(changes.end(), {"DISPLAY=" + display, "WAYLAND_DISPLAY="});
+  // A setting given replaces the benchmark's own of that name, which would otherwise be
+  // the one a program reads.
+  auto changed = [&](std::string_view setting) {
+    for (const std::string& c : changes)
+      if (setting.starts_with(c.substr(0, c.find('=') + 1))) return true;
+    return false;
+  };
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (display.empty() || (!std::string_view(*e).starts_with("DISPLAY=") &&
-                            !std::string_view(*e).starts_with("WAYLAND_DISPLAY=")))
-      env.emplace_back(*e);
-  if (!display.empty()) env.push_back("DISPLAY=" + display);
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    if (!changed(*e)) env.emplace_back(*e);
+  for (const std::string& c : changes)
+    if (!c.ends_with('=')) env.push_back(c);
   std::vector<char*> args, envp;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));

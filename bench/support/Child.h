@@ -10,7 +10,8 @@
 
 class TChild {
  public:
-  // `env` adds NAME=value settings to the benchmark's own environment.
+  // `env` adds NAME=value settings to the benchmark's own environment, each in place of
+  // the benchmark's own of that name; NAME= alone removes it.
   explicit TChild(const std::vector<std::string>& argv, const std::string& display = "",
                   const std::vector<std::string>& env = {});
   ~TChild();

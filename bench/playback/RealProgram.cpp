@@ -1,0 +1,164 @@
+#include "bench/playback/RealProgram.h"
+
+#include <sys/types.h>
+#include <time.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "app/key_table.h"
+#include "bench/support/Child.h"
+#include "bench/support/PrivateSoundServer.h"
+#include "bench/support/VirtualDisplay.h"
+#include "platform/forms/Menus.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time of all the process's threads so far, to the nanosecond: at rest, the
+// scheduler's ticks would be too coarse.
+double ProcessCpuSeconds(pid_t pid) {
+  clockid_t clock{};
+  timespec t{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
+    throw std::runtime_error("cannot read the program's CPU time");
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The times the program's threads have woken up so far: their context switches, given
+// up and taken.
+long ProcessWakeUps(pid_t pid) {
+  long switches = 0;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream in(task.path() / "status");
+    for (std::string line; std::getline(in, line);)
+      if (line.find("ctxt_switches:") != std::string::npos)
+        switches += std::stol(line.substr(line.find(':') + 1));
+  }
+  return switches;
+}
+
+double StatusMiB(pid_t pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
+  return 0;
+}
+
+// The real program on a virtual X server of its own, driven with xdotool as a user
+// drives it.
+class TProgramRun {
+ public:
+  TProgramRun(const std::string& program, const std::vector<std::string>& env) {
+    const std::set<unsigned long> before = xvfb_.TopLevelWindows();
+    tonmira_ = std::make_unique<TChild>(std::vector<std::string>{program}, xvfb_.Name(), env);
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!xvfb_.NewWindowShows(before, 40, 20, true)) {
+      if (Clock::now() > deadline) throw std::runtime_error("the program's window did not show");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    window_ = xvfb_.NewWindowPlace(before);
+  }
+  ~TProgramRun() { tonmira_->Stop(); }
+
+  pid_t Pid() const { return tonmira_->Pid(); }
+
+  // Up with the cover, tick "play major scale"; then a double click on G starts its scale.
+  void TickPlayMajor() {
+    const int midX = window_.Left + 569 / 2;
+    std::vector<std::string> drag = MoveTo(midX, 389);
+    drag.insert(drag.end(), {"mousedown", "1"});
+    for (int y = 373; y > 12; y -= 16) {
+      const std::vector<std::string> move = MoveTo(midX, y);
+      drag.insert(drag.end(), move.begin(), move.end());
+    }
+    drag.insert(drag.end(), {"mouseup", "1"});
+    Xdotool(drag);
+    std::vector<std::string> tick = MoveTo(window_.Left + 390, 256);
+    tick.insert(tick.end(), {"click", "1"});
+    Xdotool(tick);
+  }
+  void DoubleClickG() {
+    const TKeyRow& g = *FindKeyRow("Panel2");
+    std::vector<std::string> dbl = MoveTo(window_.Left + g.Left + 16, g.Top + 16);
+    dbl.insert(dbl.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
+    Xdotool(dbl);
+  }
+
+ private:
+  // An xdotool move to a point given in screen x and the client area's y.
+  std::vector<std::string> MoveTo(int x, int clientY) const {
+    return {"mousemove", std::to_string(x), std::to_string(window_.Top + kMenuBarHeight + clientY)};
+  }
+  void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    TChild tool(argv, xvfb_.Name());
+    tool.ReadLine(10000);  // its output ends when it does
+  }
+
+  TVirtualDisplay xvfb_;
+  std::unique_ptr<TChild> tonmira_;
+  TScreenPlace window_;
+};
+
+// A scale file sounds for 4.5 s; at rest the program is watched for 10 s.
+constexpr double kScaleSeconds = 4.5;
+constexpr int kIdleSeconds = 10;
+
+}  // namespace
+
+TSoundingFigures WhileAScaleSounds(const std::string& program) {
+  TProgramRun run(program, {"SDL_AUDIODRIVER=dummy"});
+  run.TickPlayMajor();
+  // The scale sounds for 4.5 seconds; four of them are measured.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  run.DoubleClickG();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double cpuBefore = ProcessCpuSeconds(run.Pid());
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  TSoundingFigures figures;
+  figures.CpuShare = (ProcessCpuSeconds(run.Pid()) - cpuBefore) / Seconds(Clock::now() - start);
+  figures.RssMiB = StatusMiB(run.Pid(), "VmRSS");
+  figures.PeakRssMiB = StatusMiB(run.Pid(), "VmHWM");
+  return figures;
+}
+
+TRestFigures AtRestAfterAScale(const std::string& program) {
+  TPrivateSoundServer pulse;
+  TProgramRun run(program, pulse.ClientEnv());
+  run.TickPlayMajor();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  run.DoubleClickG();
+  const auto scaleEnd = Clock::now() + std::chrono::milliseconds(int(kScaleSeconds * 1000));
+  TRestFigures figures;
+  std::this_thread::sleep_until(scaleEnd);
+  // What is not at rest ten seconds after the scale is measured as it is.
+  while (Clock::now() < scaleEnd + std::chrono::seconds(10))
+    if (pulse.Streams() == 0) {
+      figures.RestAfterS = Seconds(Clock::now() - scaleEnd);
+      break;
+    }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double cpuBefore = ProcessCpuSeconds(run.Pid());
+  const long wakeUpsBefore = ProcessWakeUps(run.Pid());
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+  const double seconds = Seconds(Clock::now() - start);
+  figures.CpuShare = (ProcessCpuSeconds(run.Pid()) - cpuBefore) / seconds;
+  figures.WakeUpsPerS = static_cast<double>(ProcessWakeUps(run.Pid()) - wakeUpsBefore) / seconds;
+  return figures;
+}
