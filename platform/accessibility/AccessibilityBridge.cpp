@@ -138,12 +138,7 @@ AtkObject* TBridge::ParentOf(AtkObject* node) {
 bool TBridge::DoAction(AtkObject* node, int index) {
   const TAtkNodeData& d = DataOf(node);
   if (!d.Object || index < 0) return false;
-  // A control that is hidden or covered cannot be worked, as the mouse cannot reach it;
-  // a menu's items run with their menu closed, as their keys would.
-  const TAccessibleStates states = AccessibleView::States(*d.Object);
-  const bool control = dynamic_cast<const TControl*>(d.Object) != nullptr;
-  if (!(states & asEnabled) || !(states & asVisible) || (control && !(states & asShowing)))
-    return false;
+  if (!AccessibleView::CanAct(*d.Object)) return false;
   if (d.Part >= 0) {
     if (index > 0 || !d.PartInfo.Do) return false;
   } else if (index >= static_cast<int>(AccessibleView::Actions(*d.Object).size())) {

@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleView.h"
 
+#include "platform/windows/Control.h"
+
 namespace {
 
 // The entry of the nearest class on the way up that gives one, or null.
@@ -64,6 +66,12 @@ std::optional<std::string> Text(const TObject& object) {
 std::vector<TAccessibleAction> Actions(TObject& object) {
   const auto* actions = Nearest(object, &TAccessibleInfo::Actions);
   return actions ? (*actions)(object) : std::vector<TAccessibleAction>{};
+}
+
+bool CanAct(const TObject& object) {
+  const TAccessibleStates states = States(object);
+  const bool control = dynamic_cast<const TControl*>(&object) != nullptr;
+  return (states & asEnabled) && (states & asVisible) && (!control || (states & asShowing));
 }
 
 std::vector<TAccessiblePart> Parts(TObject& object) {

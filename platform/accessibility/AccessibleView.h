@@ -26,6 +26,9 @@ std::vector<TObject*> Children(const TObject& object);
 // The text it shows to be read, when its class gives one.
 std::optional<std::string> Text(const TObject& object);
 std::vector<TAccessibleAction> Actions(TObject& object);
+// Whether its actions may run now: it is enabled and visible and, for a control, shows
+// uncovered, as the mouse could reach it; a menu's items run with their menu closed.
+bool CanAct(const TObject& object);
 std::vector<TAccessiblePart> Parts(TObject& object);
 
 }  // namespace AccessibleView
