@@ -8,6 +8,31 @@
 #include "platform/windows/TopWindow.h"
 #include "platform/windows/WinControl.h"
 
+namespace {
+
+// What every control shows a reader: whether it is there, can be seen and takes input.
+TAccessibleStates AccessibleControlStates(const TControl& c) {
+  TAccessibleStates states = 0;
+  if (c.Visible()) states |= asVisible;
+  const TTopWindow* window = c.TopWindow();
+  // A control that covering siblings hide shows nothing a reader could reach or work.
+  if (c.Showing() && window && !c.IsCovered()) states |= asShowing;
+  bool enabled = true;
+  for (const TControl* p = &c; p; p = p->Parent()) enabled = enabled && p->Enabled();
+  if (enabled) states |= asEnabled;
+  return states;
+}
+
+// A click and a double click, where the control's events take them.
+std::vector<TAccessibleAction> AccessibleMouseActions(TControl& c) {
+  std::vector<TAccessibleAction> actions;
+  if (c.OnDblClick) actions.push_back({"activate", "double-click it", [&c] { c.DblClick(); }});
+  if (c.OnClick) actions.push_back({"click", "click it", [&c] { c.Click(); }});
+  return actions;
+}
+
+}  // namespace
+
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TControl>("TControl", &TComponent::StaticClass())
@@ -33,27 +58,6 @@ const TClassInfo& TControl::StaticClass() {
           .AccessibleActions(&AccessibleMouseActions)
           .Build();
   return info;
-}
-
-// What every control shows a reader: whether it is there, can be seen and takes input.
-TAccessibleStates AccessibleControlStates(const TControl& c) {
-  TAccessibleStates states = 0;
-  if (c.Visible()) states |= asVisible;
-  const TTopWindow* window = c.TopWindow();
-  // A control that covering siblings hide shows nothing a reader could reach or work.
-  if (c.Showing() && window && !c.IsCovered()) states |= asShowing;
-  bool enabled = true;
-  for (const TControl* p = &c; p; p = p->Parent()) enabled = enabled && p->Enabled();
-  if (enabled) states |= asEnabled;
-  return states;
-}
-
-// A click and a double click, where the control's events take them.
-std::vector<TAccessibleAction> AccessibleMouseActions(TControl& c) {
-  std::vector<TAccessibleAction> actions;
-  if (c.OnDblClick) actions.push_back({"activate", "double-click it", [&c] { c.DblClick(); }});
-  if (c.OnClick) actions.push_back({"click", "click it", [&c] { c.Click(); }});
-  return actions;
 }
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {

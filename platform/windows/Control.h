@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/classes/Accessible.h"
 #include "platform/classes/Component.h"
@@ -225,8 +224,3 @@ class TControl : public TComponent {
   bool clicked_ = false;  // a left press arrived with click events on
   bool takingParentFont_ = false;
 };
-
-// What every control tells a screen reader of itself, for subclasses that add to it:
-// visible, showing, enabled; and its click and double click as actions.
-TAccessibleStates AccessibleControlStates(const TControl& control);
-std::vector<TAccessibleAction> AccessibleMouseActions(TControl& control);
