@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/AccessibilityBus.h"
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/RecordedSound.h"
 #include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
@@ -118,12 +118,14 @@ TEST_F(AccessibilityE2eTest, AScreenReaderWalksWorksAndReadsTheWholeProgram) {
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return FieldsShow(s); }))
       << "the window does not show the texts the fields hold";
 
-  // Ticked through its action, the box plays G's scale when G is chosen again: the
-  // scale lasts 4.5 seconds from the choice.
+  // Ticked through its action, the box plays G's scale when G is chosen again, heard to
+  // its end.
   sound.StartRecording();
   const std::vector<std::string> ticked = bus.RunClient("tick");
   EXPECT_EQ(Starting(ticked, "box\tcheckable checked ").size(), 1u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+  EXPECT_TRUE(sound.WaitForRecording([](const std::vector<float>& f) {
+    return SoundedThenFellSilent(f, 500);
+  })) << "no sound came, or it did not end";
   EXPECT_TRUE(SoundsScale(EstimateNotes(sound.StopRecording(), TSoundServer::kRecordingRate),
                           FindKeyRow("Panel2")->MajorScale));
 
