@@ -1,12 +1,15 @@
 // The real program under real window managers, as users meet it: a click that brings
 // the window to the front acts on what it lands on; the frame maximizes and restores the
-// window, whose controls keep their places, and closes it.
+// window, whose controls keep their places, and closes it; a second instance opens beside
+// the first instead of over it.
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/host/Host.h"
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/e2e/WindowManager.h"
 
@@ -110,6 +113,27 @@ TEST_P(WindowManagerE2eTest, MaximizeAndRestoreKeepTheControlsInPlaceAndCloseRun
 
   X().RequestCloseFromWindowManager(window_);
   EXPECT_EQ(program_->Wait(10000), 0) << "the frame's close did not end the program";
+}
+
+TEST_P(WindowManagerE2eTest, ASecondInstanceOpensDownAndRightOfTheFirst) {
+  Start(TONMIRA_PROGRAM);
+  const TWindowGeometry first = X().Geometry(window_);
+  // The layout's place, left 3 and top 68, less the platform's nominal frame and caption.
+  EXPECT_EQ(first.Left, 3 + kFrameWidth);
+  EXPECT_EQ(first.Top, 68 + kCaptionHeight + kFrameWidth);
+
+  Launch(TONMIRA_PROGRAM);
+  const std::vector<unsigned long> shown = X().WaitForWindows("Tonmira", 2);
+  ASSERT_EQ(shown.size(), 2u) << "the second instance's window did not show";
+  const unsigned long second = shown[0] == window_ ? shown[1] : shown[0];
+  const TWindowGeometry g = X().Geometry(second);
+  EXPECT_GE(g.Left - first.Left, kCaptionHeight) << "the first window's left edge is hidden";
+  EXPECT_GE(g.Top - first.Top, kCaptionHeight) << "the first window's caption is hidden";
+  EXPECT_LE(g.Left + g.Width, TXServer::kScreenWidth);
+  EXPECT_LE(g.Top + g.Height, TXServer::kScreenHeight);
+  const TWindowGeometry firstNow = X().Geometry(window_);
+  EXPECT_EQ(firstNow.Left, first.Left) << "the first window moved";
+  EXPECT_EQ(firstNow.Top, first.Top) << "the first window moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(RealWindowManagers, WindowManagerE2eTest,

@@ -20,6 +20,7 @@
 #include "platform/host/sdl/WindowIcon.h"
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
+#include "platform/host/sdl/X11Instances.h"
 #include "platform/host/sdl/X11Resources.h"
 
 namespace {
@@ -235,9 +236,10 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   // functions then say whether dragging its edges resizes it.
   const bool sizes = params.Frame & (hfResizable | hfMaximize);
   const int scale = state_->Scale;
+  const TScreenPlace wanted{(params.Left + kFrameWidth) * scale,
+                            (params.Top + kCaptionHeight + kFrameWidth) * scale};
   SDL_Window* window = SDL_CreateWindow(
-      params.Title.c_str(), (params.Left + kFrameWidth) * scale,
-      (params.Top + kCaptionHeight + kFrameWidth) * scale, std::max(params.Width, 1) * scale,
+      params.Title.c_str(), wanted.X, wanted.Y, std::max(params.Width, 1) * scale,
       std::max(params.Height, 1) * scale, SDL_WINDOW_HIDDEN | (sizes ? SDL_WINDOW_RESIZABLE : 0));
   if (!window)
     throw EHostError("cannot create the window \"" + params.Title + "\": " + SDL_GetError());
@@ -247,6 +249,12 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
     throw EHostError("cannot draw into the window \"" + params.Title + "\": " + why);
   }
   StartupTrace::Mark("window created");
+  if (!params.Owner) {
+    // Each step down and right shows the caption of the window it would have covered.
+    const TScreenPlace place =
+        FreeX11Place(window, params.Title, wanted, (kCaptionHeight + kFrameWidth) * scale);
+    if (place.X != wanted.X || place.Y != wanted.Y) SDL_SetWindowPosition(window, place.X, place.Y);
+  }
   if (params.Icons) SetWindowIcon(window, *params.Icons, scale);
   // Window managers read the owner and the frame when the window is first shown.
   if (SDL_Window* owner = state_->Find(params.Owner)) SDL_SetWindowModalFor(window, owner);
