@@ -25,7 +25,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stre
 # The end-to-end tests that meet a real sound server (a private PulseAudio), so the leak
 # checker watches the program through a whole session with it.
 ctest --test-dir build-sanitize --output-on-failure -j 4 -L e2e \
-  -R 'WholeProgram|SoundServerLost|LostSoundServer'
+  -R '^(WholeProgramE2eTest|SdlHostSoundTest\.LostSoundServer)'
 
 scripts/fuzz.sh 20
 
