@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/SharedLibrary.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void* Open(const char* name) {
 
 template <typename Function>
 void Bind(void* library, Function& function, const char* name) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function)
+  if (!BindSymbol(library, function, name))
     throw Exception(std::string("The accessibility libraries have no ") + name + ". " + kInstall);
 }
 

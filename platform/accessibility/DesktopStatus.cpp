@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/classes/SharedLibrary.h"
+
 namespace {
 
 struct TDBusLibrary {
@@ -27,28 +29,23 @@ struct TDBusLibrary {
   decltype(&dbus_message_unref) MessageUnref;
 };
 
-template <typename Function>
-bool Bind(void* library, Function& function, const char* name) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 bool Load(TDBusLibrary& d) {
   void* library = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
-  return library && Bind(library, d.ErrorInit, "dbus_error_init") &&
-         Bind(library, d.ErrorFree, "dbus_error_free") &&
-         Bind(library, d.OpenPrivate, "dbus_connection_open_private") &&
-         Bind(library, d.Register, "dbus_bus_register") &&
-         Bind(library, d.Close, "dbus_connection_close") &&
-         Bind(library, d.Unref, "dbus_connection_unref") &&
-         Bind(library, d.NewMethodCall, "dbus_message_new_method_call") &&
-         Bind(library, d.AppendArgs, "dbus_message_append_args") &&
-         Bind(library, d.SendWithReplyAndBlock, "dbus_connection_send_with_reply_and_block") &&
-         Bind(library, d.IterInit, "dbus_message_iter_init") &&
-         Bind(library, d.IterArgType, "dbus_message_iter_get_arg_type") &&
-         Bind(library, d.IterRecurse, "dbus_message_iter_recurse") &&
-         Bind(library, d.IterGetBasic, "dbus_message_iter_get_basic") &&
-         Bind(library, d.MessageUnref, "dbus_message_unref");
+  return library && BindSymbol(library, d.ErrorInit, "dbus_error_init") &&
+         BindSymbol(library, d.ErrorFree, "dbus_error_free") &&
+         BindSymbol(library, d.OpenPrivate, "dbus_connection_open_private") &&
+         BindSymbol(library, d.Register, "dbus_bus_register") &&
+         BindSymbol(library, d.Close, "dbus_connection_close") &&
+         BindSymbol(library, d.Unref, "dbus_connection_unref") &&
+         BindSymbol(library, d.NewMethodCall, "dbus_message_new_method_call") &&
+         BindSymbol(library, d.AppendArgs, "dbus_message_append_args") &&
+         BindSymbol(library, d.SendWithReplyAndBlock,
+                    "dbus_connection_send_with_reply_and_block") &&
+         BindSymbol(library, d.IterInit, "dbus_message_iter_init") &&
+         BindSymbol(library, d.IterArgType, "dbus_message_iter_get_arg_type") &&
+         BindSymbol(library, d.IterRecurse, "dbus_message_iter_recurse") &&
+         BindSymbol(library, d.IterGetBasic, "dbus_message_iter_get_basic") &&
+         BindSymbol(library, d.MessageUnref, "dbus_message_unref");
 }
 
 bool EnvironmentSays(const char* name, const char* value) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio/MediaError.h"
+#include "platform/classes/SharedLibrary.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ constexpr const char* kInstall = "Install the package libfluidsynth3 to hear the
 
 template <typename Function>
 void Bind(void* library, Function& function, const char* name) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function)
+  if (!BindSymbol(library, function, name))
     throw EMediaError(std::string("The FluidSynth library ") + kLibraryName + " has no " + name +
                       ", so it is not FluidSynth 2.2 or later. " + kInstall);
 }

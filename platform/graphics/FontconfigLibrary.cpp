@@ -4,13 +4,9 @@
 
 #include <optional>
 
-namespace {
+#include "platform/classes/SharedLibrary.h"
 
-template <typename Function>
-bool Bind(void* library, Function& function, const char* name) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
+namespace {
 
 std::optional<TFontconfigLibrary> Open() {
   // Never closed: the configurations it made live as long as the font engine.
@@ -18,21 +14,21 @@ std::optional<TFontconfigLibrary> Open() {
   if (!library) return std::nullopt;
   TFontconfigLibrary f;
   const bool bound =
-      Bind(library, f.ConfigCreate, "FcConfigCreate") &&
-      Bind(library, f.ConfigDestroy, "FcConfigDestroy") &&
-      Bind(library, f.ConfigParseAndLoadFromMemory, "FcConfigParseAndLoadFromMemory") &&
-      Bind(library, f.ConfigBuildFonts, "FcConfigBuildFonts") &&
-      Bind(library, f.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts") &&
-      Bind(library, f.ConfigSubstitute, "FcConfigSubstitute") &&
-      Bind(library, f.DefaultSubstitute, "FcDefaultSubstitute") &&
-      Bind(library, f.FontMatch, "FcFontMatch") &&
-      Bind(library, f.PatternCreate, "FcPatternCreate") &&
-      Bind(library, f.PatternDestroy, "FcPatternDestroy") &&
-      Bind(library, f.PatternAddString, "FcPatternAddString") &&
-      Bind(library, f.PatternAddInteger, "FcPatternAddInteger") &&
-      Bind(library, f.PatternAddBool, "FcPatternAddBool") &&
-      Bind(library, f.PatternGetString, "FcPatternGetString") &&
-      Bind(library, f.PatternGetInteger, "FcPatternGetInteger");
+      BindSymbol(library, f.ConfigCreate, "FcConfigCreate") &&
+      BindSymbol(library, f.ConfigDestroy, "FcConfigDestroy") &&
+      BindSymbol(library, f.ConfigParseAndLoadFromMemory, "FcConfigParseAndLoadFromMemory") &&
+      BindSymbol(library, f.ConfigBuildFonts, "FcConfigBuildFonts") &&
+      BindSymbol(library, f.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts") &&
+      BindSymbol(library, f.ConfigSubstitute, "FcConfigSubstitute") &&
+      BindSymbol(library, f.DefaultSubstitute, "FcDefaultSubstitute") &&
+      BindSymbol(library, f.FontMatch, "FcFontMatch") &&
+      BindSymbol(library, f.PatternCreate, "FcPatternCreate") &&
+      BindSymbol(library, f.PatternDestroy, "FcPatternDestroy") &&
+      BindSymbol(library, f.PatternAddString, "FcPatternAddString") &&
+      BindSymbol(library, f.PatternAddInteger, "FcPatternAddInteger") &&
+      BindSymbol(library, f.PatternAddBool, "FcPatternAddBool") &&
+      BindSymbol(library, f.PatternGetString, "FcPatternGetString") &&
+      BindSymbol(library, f.PatternGetInteger, "FcPatternGetInteger");
   if (!bound) return std::nullopt;
   return f;
 }
