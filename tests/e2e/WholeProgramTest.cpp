@@ -26,6 +26,22 @@ size_t LastSoundingFrame(const std::vector<float>& stereo) {
   return i == 0 ? 0 : (i - 1) / 2;
 }
 
+// The loudest sample of frames [first, last).
+float Peak(const std::vector<float>& stereo, size_t first, size_t last) {
+  float peak = 0.0f;
+  for (size_t i = 2 * first; i < 2 * last && i < stereo.size(); ++i)
+    peak = std::max(peak, std::fabs(stereo[i]));
+  return peak;
+}
+
+// The largest step from one sample of a channel to its next, over frames [first, last).
+float LargestStep(const std::vector<float>& stereo, size_t first, size_t last) {
+  float step = 0.0f;
+  for (size_t i = 2 * first + 2; i < 2 * last && i < stereo.size(); ++i)
+    step = std::max(step, std::fabs(stereo[i] - stereo[i - 2]));
+  return step;
+}
+
 constexpr int kRate = TSoundServer::kRecordingRate;
 
 class WholeProgramE2eTest : public MainWindowE2eTest {
@@ -96,7 +112,7 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerTheOutputRestsAndClosi
   ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back to the window";
 
   // File > Close from the keyboard while a scale sounds: the program ends with 0, and
-  // the sound ends with it, in exact silence.
+  // the sound fades out with it, into exact silence.
   sound_->StartRecording();
   DoubleClickDisc("Panel2");
   ASSERT_TRUE(sound_->WaitForRecording([](const std::vector<float>& f) {
@@ -116,6 +132,16 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerTheOutputRestsAndClosi
   const size_t cut = LastSoundingFrame(closing);
   EXPECT_GT(cut, FirstAudibleFrame(closing).value_or(cut)) << "the scale did not sound";
   EXPECT_LT(cut, ended) << "sound went on after the program ended";
+  // No click at the close: the sound fades (its last 2 ms at most half as loud as the
+  // 20 ms before them), and its last sample steps to silence by no more than a step of
+  // the playing before.
+  ASSERT_GT(cut, RecordedFrames(1000));
+  const size_t fading = cut + 1 - RecordedFrames(2);
+  const float playing = Peak(closing, fading - RecordedFrames(20), fading);
+  EXPECT_LE(Peak(closing, fading, cut + 1), playing / 2) << "the sound was cut off at its level";
+  const float lastStep = std::max(std::fabs(closing[2 * cut]), std::fabs(closing[2 * cut + 1]));
+  EXPECT_LE(lastStep, LargestStep(closing, cut - RecordedFrames(500), fading))
+      << "the sound stepped to silence";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <semaphore.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +33,7 @@ constexpr Uint16 kAudioBufferFrames[] = {256, 512};
 // ours, 5.8 ms, which leaves the server some 4 ms to spare: on a busy desktop the stream
 // then runs dry several times a scale, and a held note drops out for a few milliseconds.
 // 30 ms held without a single underrun through a parallel build on the same two cores.
-constexpr const char* kPulseAudioLatencyMs = "30";
+constexpr int kPulseAudioLatencyMs = 30;
 
 }  // namespace
 
@@ -55,7 +57,14 @@ struct TSdlAudioOutput::TState {
   TAudioFormat Format;  // the last device's
   bool Opening = false;
   std::string OpenFailure;  // why the last open failed, until the next is asked for
-  std::vector<SDL_AudioDeviceID> ToClose;
+  // Stopped devices with the time from which what they handed to the sound server has
+  // played: SDL closes a PulseAudio stream without draining it, and would cut off the
+  // fade still held there.
+  struct TStopped {
+    SDL_AudioDeviceID Device;
+    std::chrono::steady_clock::time_point Played;
+  };
+  std::vector<TStopped> ToClose;
   bool Stopping = false;
   std::thread DeviceThread;
   std::thread CloseThread;
@@ -75,6 +84,14 @@ struct TSdlAudioOutput::TState {
       source->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
     else
       std::memset(stream, 0, static_cast<size_t>(bytes));
+  }
+
+  // What the sound server and SDL may still hold of a device's sound once it is paused:
+  // the server's buffer, the buffer SDL writes as it pauses, and one more for the server's
+  // timing.
+  std::chrono::milliseconds DrainTime() const {
+    const int buffer = Format.BufferFrames * 1000 / std::max(1, Format.SampleRate) + 1;
+    return std::chrono::milliseconds(kPulseAudioLatencyMs + 2 * buffer);
   }
 
   // Device thread; returns the device and its format, or 0 and why it failed.
@@ -117,11 +134,11 @@ struct TSdlAudioOutput::TState {
       } else if (Device) {
         const SDL_AudioDeviceID device = Device;
         lock.unlock();
-        // Once paused, SDL calls the render function no more.
+        // Once paused, SDL calls the render function no more and writes silence.
         SDL_PauseAudioDevice(device, 1);
         lock.lock();
         Device = 0;
-        ToClose.push_back(device);
+        ToClose.push_back({device, std::chrono::steady_clock::now() + DrainTime()});
       } else {
         return;  // stopping, with no device open
       }
@@ -134,10 +151,11 @@ struct TSdlAudioOutput::TState {
     while (true) {
       Changed.wait(lock, [&] { return Stopping || !ToClose.empty(); });
       if (ToClose.empty()) return;
-      const SDL_AudioDeviceID device = ToClose.back();
+      const TStopped stopped = ToClose.back();
       ToClose.pop_back();
       lock.unlock();
-      SDL_CloseAudioDevice(device);
+      std::this_thread::sleep_until(stopped.Played);
+      SDL_CloseAudioDevice(stopped.Device);
       lock.lock();
     }
   }
@@ -183,7 +201,7 @@ TSdlAudioOutput::TSdlAudioOutput(std::function<void()> wake)
     : state_(std::make_unique<TState>(std::move(wake))) {
   // libpulse reads this when a stream connects; SDL has no setting of its own for it. Set
   // with the host, before any thread that could read the environment; a user's own wins.
-  setenv("PULSE_LATENCY_MSEC", kPulseAudioLatencyMs, 0);
+  setenv("PULSE_LATENCY_MSEC", std::to_string(kPulseAudioLatencyMs).c_str(), 0);
 }
 
 TSdlAudioOutput::~TSdlAudioOutput() {
