@@ -69,6 +69,12 @@ TControl::~TControl() {
   if (parent_) parent_->RemoveControl(this);
 }
 
+bool IsWithin(const TControl* c, const TControl* ancestor) {
+  for (; c; c = c->Parent())
+    if (c == ancestor) return true;
+  return false;
+}
+
 TTopWindow* TControl::TopWindow() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;

@@ -193,7 +193,9 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
-  friend class TTopWindow;
+  friend class TWindowPainter;
+  friend class TMouseRouter;
+  friend class TKeyboardFocus;
   void FontChanged();
 
   TWinControl* parent_ = nullptr;
@@ -224,3 +226,6 @@ class TControl : public TComponent {
   bool clicked_ = false;  // a left press arrived with click events on
   bool takingParentFont_ = false;
 };
+
+// Whether `c` is `ancestor` or lies inside it.
+bool IsWithin(const TControl* c, const TControl* ancestor);
