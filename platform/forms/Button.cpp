@@ -37,16 +37,10 @@ void TButton::SetDefault(bool v) {
   Invalidate();
 }
 
-TWinControl* TButton::Form() const {
-  for (TWinControl* p = Parent(); p; p = p->Parent())
-    if (p->IsForm()) return p;
-  return nullptr;
-}
-
 void TButton::Click() {
   TCustomControl::Click();
   if (modalResult_ == mrNone) return;
-  if (TWinControl* form = Form()) static_cast<TForm*>(form)->SetModalResult(modalResult_);
+  if (TForm* form = ParentForm(*this)) form->SetModalResult(modalResult_);
 }
 
 bool TButton::WearsDefaultFrame() const {
@@ -115,7 +109,7 @@ void TButton::KeyDown(uint16_t& key, TShiftState shift) {
       SetPushState(mouseHeld_, pointerOn_, true);
       break;
     case vkEscape:
-      if (TWinControl* form = Form()) form->KeyDown(key, shift);
+      if (TForm* form = ParentForm(*this)) form->KeyDown(key, shift);
       break;
     default:
       break;

@@ -33,7 +33,6 @@ class TButton : public TCustomControl {
   void WMKillFocus() override;
 
  private:
-  TWinControl* Form() const;
   bool WearsDefaultFrame() const;
   void SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld);
 

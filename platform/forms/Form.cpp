@@ -79,6 +79,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
   SetParentFont(false);
   SetParentCtl3D(false);
   SetClientSize(320, 240);
+  SetWindowRoot(this);
 }
 
 TForm::~TForm() {
@@ -86,6 +87,7 @@ TForm::~TForm() {
   if (Application) Application->EndModal(this);
   DestroyComponents();
   window_.reset();
+  SetWindowRoot(nullptr);
 }
 
 void TForm::ReadLayoutResource(const std::string& name) {
@@ -135,7 +137,7 @@ void TForm::MenuChanged() {
   SetClientSize(clientWidth_, clientHeight_);
 }
 
-TPoint TForm::OwnScreenOrigin() const {
+TPoint TForm::ClientOrigin() const {
   if (window_) {
     const TPoint p = window_->ScreenOrigin();
     return {p.X, p.Y + window_->ClientTop()};
@@ -268,6 +270,12 @@ void TForm::GetChildren(std::vector<TComponent*>& children, const TComponent* ro
     if (!c->InheritsFrom(TControl::StaticClass()) && !c->InheritsFrom(TMenuItem::StaticClass()))
       children.push_back(c);
   }
+}
+
+TForm* ParentForm(const TControl& control) {
+  for (TWinControl* c = control.Parent(); c; c = c->Parent())
+    if (auto* form = dynamic_cast<TForm*>(c)) return form;
+  return nullptr;
 }
 
 void TForm::Loaded() {

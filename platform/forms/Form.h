@@ -10,6 +10,7 @@
 #include "platform/classes/MethodTable.h"
 #include "platform/windows/TopWindow.h"
 #include "platform/windows/WinControl.h"
+#include "platform/windows/WindowRoot.h"
 
 class TMainMenu;
 
@@ -27,7 +28,7 @@ enum TPosition : uint8_t {
 // Modal results.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, public TWindowRoot {
   TM_CLASS_INFO
  public:
   explicit TForm(TComponent* owner);
@@ -68,15 +69,12 @@ class TForm : public TWinControl {
   void SetModalResult(int r) { modalResult_ = r; }
   bool IsModal() const { return modal_; }
 
-  TTopWindow* Window() const { return window_.get(); }
+  TTopWindow* Window() const override { return window_.get(); }
+  TPoint ClientOrigin() const override;
+  void FocusWhenShown(TWinControl* control) override { pendingActive_ = control; }
   std::any FindMethod(std::string_view name) const override { return methods_.Find(name); }
   void Paint() override;
   bool CanFocus() const override { return Visible(); }
-  bool IsForm() const override { return true; }
-  void FocusWhenShown(TWinControl* control) override { pendingActive_ = control; }
-  TTopWindow* OwnTopWindow() const override { return window_.get(); }
-  // Where the client area's (0, 0) lies on the screen.
-  TPoint OwnScreenOrigin() const override;
   bool WantsCharacters() const override { return false; }
   void CMTextChanged() override;
   void CMFontChanged() override;
@@ -112,3 +110,6 @@ class TForm : public TWinControl {
   TWinControl* pendingActive_ = nullptr;
   TMethodTable methods_;
 };
+
+// The form that the control lies on, or null.
+TForm* ParentForm(const TControl& control);

@@ -4,6 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/forms/Form.h"
 #include "platform/graphics/Utf8.h"
 
 namespace {
@@ -336,8 +337,7 @@ void THelpPageView::KeyDown(uint16_t& key, TShiftState shift) {
       break;
     }
     case vkEscape:
-      for (TWinControl* p = Parent(); p; p = p->Parent())
-        if (p->IsForm()) p->KeyDown(key, shift);
+      if (TForm* form = ParentForm(*this)) form->KeyDown(key, shift);
       return;
     default:
       return;

@@ -7,6 +7,7 @@
 #include "platform/windows/CursorConstants.h"
 #include "platform/windows/TopWindow.h"
 #include "platform/windows/WinControl.h"
+#include "platform/windows/WindowRoot.h"
 
 namespace {
 
@@ -75,10 +76,15 @@ bool IsWithin(const TControl* c, const TControl* ancestor) {
   return false;
 }
 
-TTopWindow* TControl::TopWindow() const {
+TWindowRoot* TControl::WindowRoot() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;
-  return c->OwnTopWindow();
+  return c->windowed_ ? static_cast<const TWinControl*>(c)->windowRoot_ : nullptr;
+}
+
+TTopWindow* TControl::TopWindow() const {
+  const TWindowRoot* root = WindowRoot();
+  return root ? root->Window() : nullptr;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -134,7 +140,7 @@ void TControl::SetAlign(TAlign align) {
 
 TPoint TControl::WindowOrigin() const {
   if (!parent_) {
-    const TTopWindow* window = OwnTopWindow();
+    const TTopWindow* window = TopWindow();
     return {0, window ? window->ClientTop() : 0};
   }
   const TPoint p = parent_->WindowOrigin();
@@ -150,7 +156,9 @@ TRect TControl::VisibleWindowRect() const {
 TPoint TControl::ClientToScreen(TPoint p) const {
   const TControl* root = this;
   while (root->parent_) root = root->parent_;
-  const TPoint screen = root->OwnScreenOrigin();
+  // A tree that no root places on the screen stands where its top control says.
+  const TWindowRoot* windowRoot = WindowRoot();
+  const TPoint screen = windowRoot ? windowRoot->ClientOrigin() : TPoint{root->left_, root->top_};
   const TPoint o = WindowOrigin();
   const TPoint rootOrigin = root->WindowOrigin();
   return {p.X + o.X - rootOrigin.X + screen.X, p.Y + o.Y - rootOrigin.Y + screen.Y};

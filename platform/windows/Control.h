@@ -15,6 +15,7 @@
 #include "platform/graphics/Font.h"
 
 class TWinControl;
+class TWindowRoot;
 class TTopWindow;
 
 // Control style flags.
@@ -40,11 +41,11 @@ class TControl : public TComponent {
   virtual void SetParent(TWinControl* parent);
   void SetParentComponent(TComponent* parent) override;
   bool IsWindowed() const { return windowed_; }
+  // The root of the tree that the control lies in, when that root can have a window of
+  // its own (a form); null otherwise.
+  TWindowRoot* WindowRoot() const;
   // The window that shows this control, or null while it is not on one.
   TTopWindow* TopWindow() const;
-  // A top-level control (a form) answers for its window and its place on the screen.
-  virtual TTopWindow* OwnTopWindow() const { return nullptr; }
-  virtual TPoint OwnScreenOrigin() const { return {left_, top_}; }
 
   // --- Bounds ------------------------------------------------------------------------
   int Left() const { return left_; }

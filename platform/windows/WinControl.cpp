@@ -5,6 +5,7 @@
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/windows/TopWindow.h"
+#include "platform/windows/WindowRoot.h"
 
 namespace {
 // Children leave last first when their parent goes, so the search starts at the end. A
@@ -165,7 +166,7 @@ bool TWinControl::CanFocus() const {
   const TControl* c = this;
   for (; c->Parent(); c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
-  return static_cast<const TWinControl*>(c)->IsForm() && !IsCovered();
+  return static_cast<const TWinControl*>(c)->windowRoot_ && !IsCovered();
 }
 
 bool TWinControl::Focused() const {
@@ -179,9 +180,7 @@ void TWinControl::SetFocus() {
     w->SetFocusedControl(this);
     return;
   }
-  TControl* root = this;
-  while (root->Parent()) root = root->Parent();
-  static_cast<TWinControl*>(root)->FocusWhenShown(this);
+  WindowRoot()->FocusWhenShown(this);
 }
 
 TFocusGroup& TWinControl::AddFocusGroup(std::vector<TWinControl*> members) {

@@ -73,11 +73,6 @@ class TWinControl : public TControl {
   virtual void KeyPress(char& key);
 
   // --- Notifications -----------------------------------------------------------------
-  // Forms are the roots that can hold the focus.
-  virtual bool IsForm() const { return false; }
-  // The root asked to focus `control` before it has a window: focus it when shown.
-  virtual void FocusWhenShown(TWinControl*) {}
-
   // Offers the accelerator to the children until one claims it.
   bool CMDialogChar(char key) override;
   void CMEnabledChanged() override;
@@ -99,6 +94,9 @@ class TWinControl : public TControl {
   void BoundsChanged(const TRect& oldBounds) override;
   void NotifyChildren() override;
   void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
+  // A control that stands at the top of a tree of its own and can have a window (a form)
+  // makes itself the tree's root; it clears this before it is taken apart.
+  void SetWindowRoot(TWindowRoot* root) { windowRoot_ = root; }
 
  private:
   friend class TControl;
@@ -108,6 +106,7 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> tabList_;   // windowed children in tab order
   std::vector<std::unique_ptr<TFocusGroup>> focusGroups_;
   TFocusGroup* focusGroup_ = nullptr;  // the group this control is a member of
+  TWindowRoot* windowRoot_ = nullptr;
   bool tabStop_ = false;
   bool aligning_ = false;
 };
