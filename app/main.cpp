@@ -13,6 +13,7 @@
 #include "platform/classes/StartupTrace.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/host/sdl/TerminationSignals.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   }
   StartupTrace::Mark("display opened");
   InitPlatform(*host);
+  InstallHelpViewer(*Application);
   TForm1* Form1 = nullptr;
   Application->CreateForm(Form1);
   StartupTrace::Mark("main window read");

@@ -107,20 +107,9 @@ void TApplication::Idle() {
   for (TTopWindow* w : windows) w->PaintDirty();
 }
 
-namespace {
-TApplication::THelpViewerHook& InstalledHelpViewer() {
-  static TApplication::THelpViewerHook viewer;
-  return viewer;
-}
-}  // namespace
-
-void TApplication::SetHelpViewer(THelpViewerHook viewer) {
-  InstalledHelpViewer() = std::move(viewer);
-}
-
 bool TApplication::HelpCommand(int command, int data) {
-  if (helpFile_.empty() || !InstalledHelpViewer()) return false;
-  return InstalledHelpViewer()(helpFile_, command, data);
+  if (helpFile_.empty() || !helpViewer_) return false;
+  return helpViewer_(helpFile_, command, data);
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classes/Component.h"
@@ -49,10 +50,10 @@ class TApplication : public TComponent {
   void SetHelpFile(const std::string& f) { helpFile_ = f; }
   // Asks the help viewer to show the help file; HELP_CONTENTS shows its contents page.
   bool HelpCommand(int command, int data);
-  // Where HelpCommand sends its requests. The help viewer, which stands above the forms,
-  // installs itself here when the program starts.
+  // Where HelpCommand sends its requests; with none set, it does nothing. The help
+  // viewer stands above the forms, so the program's start-up sets it here.
   using THelpViewerHook = std::function<bool(const std::string& fileName, int command, int data)>;
-  static void SetHelpViewer(THelpViewerHook viewer);
+  void SetHelpViewer(THelpViewerHook viewer) { helpViewer_ = std::move(viewer); }
 
   // The program's icon (the "MAINICON" icon resource) at the sizes the desktop shows, for
   // the windows it opens.
@@ -86,6 +87,7 @@ class TApplication : public TComponent {
   bool showingError_ = false;
   std::string title_;
   std::string helpFile_;
+  THelpViewerHook helpViewer_;
   std::vector<TForm*> modalForms_;
   std::vector<TForm*> released_;
   std::vector<TIconPicture> icons_;

@@ -158,10 +158,6 @@ bool ShowHelp(const std::string& fileName, int command, int) {
   return true;
 }
 
-// The application reaches the viewer through its hook, as the forms stand below help.
-namespace {
-struct THelpViewerInstaller {
-  THelpViewerInstaller() { TApplication::SetHelpViewer(&ShowHelp); }
-};
-const THelpViewerInstaller kHelpViewerInstalled;
-}  // namespace
+void InstallHelpViewer(TApplication& application) {
+  application.SetHelpViewer(&ShowHelp);
+}

@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/help/HelpFile.h"
 
+class TApplication;
 class TButton;
 class TPanel;
 class THelpPageView;
@@ -57,3 +58,5 @@ class THelpViewer : public TForm {
 // understood is reported in an error message box and false is returned; so it is for a
 // command this viewer does not know, without a message.
 bool ShowHelp(const std::string& fileName, int command, int data);
+// Sends the application's help commands to ShowHelp.
+void InstallHelpViewer(TApplication& application);

@@ -1,7 +1,10 @@
 #include "tests/app/MainWindowFixture.h"
 
+#include "platform/help/HelpViewer.h"
+
 void TMainWindowTest::SetUp() {
   PlatformTest::SetUp();
+  InstallHelpViewer(*Application);
   Application->CreateForm(form_);
   ui_.emplace(host(), *form_);
 }
