@@ -7,6 +7,7 @@
 #include "platform/classes/Exceptions.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Timer.h"
 #include "platform/graphics/Bmp.h"
 #include "platform/graphics/IconImage.h"
 #include "platform/resources/Resources.h"
@@ -46,18 +47,25 @@ void TApplication::Run() {
 void TApplication::ProcessMessages() {
   THostEvent e;
   while (Host().PollEvent(e)) Guarded([&] { Dispatch(e); });
+  Guarded([] { TTimer::RaiseDue(Host().Ticks()); });
   Guarded([this] { Idle(); });
 }
 
 void TApplication::HandleMessage() {
   Guarded([this] {
     THostEvent e;
-    if (!Host().PollEvent(e)) {
-      // Painting has the lowest priority: it waits until no input is pending.
-      Idle();
-      if (!Host().WaitEvent(e, -1)) return;
+    if (Host().PollEvent(e)) {
+      Dispatch(e);
+      return;
     }
-    Dispatch(e);
+    // Timers come after the input that waits, and painting, which has the lowest
+    // priority, after them; the wait ends at the next timer.
+    if (TTimer::MsUntilNext(Host().Ticks()) == 0) {
+      TTimer::RaiseDue(Host().Ticks());
+      return;
+    }
+    Idle();
+    if (Host().WaitEvent(e, TTimer::MsUntilNext(Host().Ticks()))) Dispatch(e);
   });
 }
 

@@ -93,12 +93,19 @@ bool THeadlessHost::PollEvent(THostEvent& event) {
 bool THeadlessHost::WaitEvent(THostEvent& event, int timeoutMs) {
   if (PollEvent(event)) return true;
   if (timeoutMs >= 0) {
+    // The test may answer first, as it would an endless wait; when it brings nothing,
+    // the time passes.
+    if (OnIdle && AskTest(event)) return true;
     now_ += static_cast<uint32_t>(timeoutMs);
     return false;
   }
   if (!OnIdle) throw EHostStall("the program waits for input and the test gave none (set OnIdle)");
   if (++idleWithoutInput_ > kMaxIdleWithoutInput)
     throw EHostStall("the program keeps waiting for input that OnIdle never gives");
+  return AskTest(event);
+}
+
+bool THeadlessHost::AskTest(THostEvent& event) {
   try {
     OnIdle();
   } catch (const std::exception& error) {

@@ -2,9 +2,11 @@
 // virtual clock and read back what was presented, pixel for pixel. When a loop waits for
 // input and the queue is empty it calls OnIdle (where a test reads and dismisses a
 // message box); with no OnIdle, or one that never brings input, it fails loudly
-// (EHostStall). Its sound output plays nothing: a test pulls the rendered frames when it
-// wants them, and may watch every render call (TRenderGuard). It stands for a screen of
-// one density: 1x unless given a scale.
+// (EHostStall). A wait with a time-out (for a timer) calls OnIdle too, when there is
+// one, and when that brings nothing the virtual clock moves on by the time-out. Its
+// sound output plays nothing: a test pulls the rendered frames when it wants them, and
+// may watch every render call (TRenderGuard). It stands for a screen of one density: 1x
+// unless given a scale.
 #pragma once
 
 #include <atomic>
@@ -111,6 +113,8 @@ class THeadlessHost : public THost {
   TPostedTasks tasks_;
   std::atomic<int> wakes_ = 0;  // PostedTask events not yet delivered, one per post
 
+  // Calls OnIdle and takes the input it brought, if any.
+  bool AskTest(THostEvent& event);
   // Takes a pending audio notice or loss as the task that tells the source.
   std::function<void()> TakeAudioTask();
 
