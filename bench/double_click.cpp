@@ -9,11 +9,11 @@
 
 #include "app/key_table.h"
 #include "app/main_window.h"
-#include "bench/support/MouseInput.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/windows/WinControl.h"
+#include "tests/harness/MouseEvents.h"
 
 namespace {
 

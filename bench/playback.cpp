@@ -45,15 +45,16 @@
 
 #include "app/main_window.h"
 #include "bench/playback/RealProgram.h"
-#include "bench/support/Child.h"
-#include "bench/support/MouseInput.h"
-#include "bench/support/PrivateSoundServer.h"
 #include "controls/BtChkBox.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/media/MediaPlayer.h"
+#include "tests/harness/MouseEvents.h"
+#include "tests/support/Process.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ TFirstOpens FirstOpens(const std::string& self, int runs) {
   std::vector<double> ms;
   TFirstOpens result;
   for (int i = 0; i < runs; ++i) {
-    TChild child({self, "--first-open"});
-    std::istringstream line(child.ReadLine(20000));
+    TProcess child({self, "--first-open"}, {.QuietStderr = true});
+    std::istringstream line(child.ReadLine(20000).value_or(""));
     double value = 0;
     if (!(line >> value >> result.SoundFont)) throw std::runtime_error("a first open failed");
     ms.push_back(value);
@@ -318,7 +319,7 @@ struct TReopen {
 // device again when a press wakes it from rest, until its first buffer is asked for:
 // the time a double click's first press gives it before the second press comes.
 TReopen ReopenThroughPulseAudio(int rounds) {
-  TPrivateSoundServer pulse;
+  TSoundServer pulse;
   for (const std::string& setting : pulse.ClientEnv()) {
     const size_t equals = setting.find('=');
     setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
@@ -342,7 +343,8 @@ TReopen ReopenThroughPulseAudio(int rounds) {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device) throw std::runtime_error(SDL_GetError());
     SDL_PauseAudioDevice(device, 0);
-    while (!asked) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!WaitUntil([&] { return asked.load(); }, 10000, std::chrono::microseconds(200)))
+      throw std::runtime_error("SDL's output through PulseAudio asked for no sound");
     ms.push_back(Ms(Clock::now() - start));
     SDL_CloseAudioDevice(device);
   }

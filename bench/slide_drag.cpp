@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "bench/support/MouseInput.h"
 #include "controls/SlidePan.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
+#include "tests/harness/MouseEvents.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void CoverDrag(benchmark::State& state) {
   }
   const THostWindow window = form->Window()->HostWindow();
   auto post = [&](THostEventType type, int x, int y, TShiftState held) {
-    PostLeftButton(host, *form, type, {x, y}, held);
+    host.Post(MouseEvent(host, *form, type, {x, y}, mbLeft, held));
     Application->ProcessMessages();
   };
 

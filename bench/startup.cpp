@@ -25,14 +25,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
-#include "bench/support/Child.h"
-#include "bench/support/VirtualDisplay.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
+#include "tests/support/Process.h"
+#include "tests/support/Wait.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ void HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFirstFrame)->Unit(benchmark::kMillisecond);
 
-TVirtualDisplay& Xvfb() {
-  static TVirtualDisplay display;
+TXServer& Xvfb() {
+  static TXServer display;
   return display;
 }
 
@@ -67,6 +67,7 @@ TVirtualDisplay& Xvfb() {
 // shows it. Before that the new window shows black, then a plain face colour.
 constexpr int kTitleWidth = 40, kTitleHeight = 20;
 constexpr int kTimeoutMs = 10000;
+constexpr auto kWatchEvery = std::chrono::microseconds(500);
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -130,25 +131,20 @@ void ReadRecord(Clock::time_point started, Clock::time_point seen, TPhases& phas
 // program keeps its record of the start-up, which is read into them.
 double FirstFrame(const char* path, bool text, TPhases* phases = nullptr) {
   const std::set<unsigned long> before = Xvfb().TopLevelWindows();
-  std::vector<std::string> env;
+  std::vector<std::string> env = Xvfb().ClientEnv();
   if (phases) {
     std::remove(TracePath().c_str());
     env.push_back("TONMIRA_STARTUP_TRACE=" + TracePath());
   }
   const auto start = Clock::now();
-  TChild child({path}, Xvfb().Name(), env);
-  while (!Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text)) {
-    if (Clock::now() - start > std::chrono::milliseconds(kTimeoutMs))
-      throw std::runtime_error(std::string(path) + ": its window did not show");
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
+  TProcess child({path}, {.Env = env, .QuietStderr = true});
+  if (!WaitUntil([&] { return Xvfb().NewWindowShows(before, kTitleWidth, kTitleHeight, text); },
+                 kTimeoutMs, kWatchEvery))
+    throw std::runtime_error(std::string(path) + ": its window did not show");
   const auto seen = Clock::now();
   // The frame can show before the program has written its record, just after the
   // present; stopping it then would lose the record.
-  if (phases) {
-    while (!RecordComplete() && Clock::now() - seen < std::chrono::seconds(1))
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
+  if (phases) WaitUntil(RecordComplete, 1000, kWatchEvery);
   child.Stop();
   if (phases) ReadRecord(start, seen, *phases);
   return Milliseconds(seen - start);

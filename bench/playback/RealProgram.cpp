@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "app/key_table.h"
-#include "bench/support/Child.h"
-#include "bench/support/PrivateSoundServer.h"
-#include "bench/support/VirtualDisplay.h"
 #include "platform/forms/Menus.h"
+#include "tests/support/Process.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/Wait.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
@@ -63,12 +64,12 @@ class TProgramRun {
  public:
   TProgramRun(const std::string& program, const std::vector<std::string>& env) {
     const std::set<unsigned long> before = xvfb_.TopLevelWindows();
-    tonmira_ = std::make_unique<TChild>(std::vector<std::string>{program}, xvfb_.Name(), env);
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (!xvfb_.NewWindowShows(before, 40, 20, true)) {
-      if (Clock::now() > deadline) throw std::runtime_error("the program's window did not show");
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    std::vector<std::string> settings = xvfb_.ClientEnv();
+    settings.insert(settings.end(), env.begin(), env.end());
+    tonmira_ = std::make_unique<TProcess>(std::vector<std::string>{program},
+                                          TProcessOptions{.Env = settings, .QuietStderr = true});
+    if (!WaitUntil([&] { return xvfb_.NewWindowShows(before, 40, 20, true); }, 20000))
+      throw std::runtime_error("the program's window did not show");
     window_ = xvfb_.NewWindowPlace(before);
   }
   ~TProgramRun() { tonmira_->Stop(); }
@@ -85,16 +86,16 @@ class TProgramRun {
       drag.insert(drag.end(), move.begin(), move.end());
     }
     drag.insert(drag.end(), {"mouseup", "1"});
-    Xdotool(drag);
+    xvfb_.Xdotool(drag);
     std::vector<std::string> tick = MoveTo(window_.Left + 390, 256);
     tick.insert(tick.end(), {"click", "1"});
-    Xdotool(tick);
+    xvfb_.Xdotool(tick);
   }
   void DoubleClickG() {
     const TKeyRow& g = *FindKeyRow("Panel2");
     std::vector<std::string> dbl = MoveTo(window_.Left + g.Left + 16, g.Top + 16);
     dbl.insert(dbl.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
-    Xdotool(dbl);
+    xvfb_.Xdotool(dbl);
   }
 
  private:
@@ -102,16 +103,10 @@ class TProgramRun {
   std::vector<std::string> MoveTo(int x, int clientY) const {
     return {"mousemove", std::to_string(x), std::to_string(window_.Top + kMenuBarHeight + clientY)};
   }
-  void Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    TChild tool(argv, xvfb_.Name());
-    tool.ReadLine(10000);  // its output ends when it does
-  }
 
-  TVirtualDisplay xvfb_;
-  std::unique_ptr<TChild> tonmira_;
-  TScreenPlace window_;
+  TXServer xvfb_;
+  std::unique_ptr<TProcess> tonmira_;
+  TWindowGeometry window_;
 };
 
 // A scale file sounds for 4.5 s; at rest the program is watched for 10 s.
@@ -138,7 +133,7 @@ TSoundingFigures WhileAScaleSounds(const std::string& program) {
 }
 
 TRestFigures AtRestAfterAScale(const std::string& program) {
-  TPrivateSoundServer pulse;
+  TSoundServer pulse;
   TProgramRun run(program, pulse.ClientEnv());
   run.TickPlayMajor();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -148,7 +143,7 @@ TRestFigures AtRestAfterAScale(const std::string& program) {
   std::this_thread::sleep_until(scaleEnd);
   // What is not at rest ten seconds after the scale is measured as it is.
   while (Clock::now() < scaleEnd + std::chrono::seconds(10))
-    if (pulse.Streams() == 0) {
+    if (pulse.PlaybackStreams() == 0) {
       figures.RestAfterS = Seconds(Clock::now() - scaleEnd);
       break;
     }

@@ -14,7 +14,7 @@
 #include "platform/controls/Label.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

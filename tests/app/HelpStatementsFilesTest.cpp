@@ -15,7 +15,7 @@
 #include "tests/app/HelpStatements.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/harness/Listening.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

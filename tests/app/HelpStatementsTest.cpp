@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/forms/Button.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/help/TonmiraHelpFile.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -32,17 +33,18 @@ TAccessibilityBus::TAccessibilityBus(const std::string& display, bool enabled) :
   // The launcher keeps the switch in GSettings' memory back-end, which it only has while
   // it runs: setting it waits for the launcher to take its name on the bus.
   const std::string value = enabled ? "boolean:true" : "boolean:false";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (;;) {
-    TProcess set({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                  "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                  "string:IsEnabled", "variant:" + value},
-                 TProcessOptions{.Env = ClientEnv(), .QuietStderr = true});
-    if (set.Wait(10000) == 0) break;
-    if (std::chrono::steady_clock::now() > deadline || launcher_->Wait(0))
-      throw std::runtime_error("the accessibility bus launcher did not start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  bool set = false;
+  WaitUntil(
+      [&] {
+        TProcess send({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                       "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                       "string:org.a11y.Status", "string:IsEnabled", "variant:" + value},
+                      TProcessOptions{.Env = ClientEnv(), .QuietStderr = true});
+        set = send.Wait(10000) == 0;
+        return set || launcher_->Wait(0);
+      },
+      10000, std::chrono::milliseconds(50));
+  if (!set) throw std::runtime_error("the accessibility bus launcher did not start");
 }
 
 std::vector<std::string> TAccessibilityBus::ClientEnv() const {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/Process.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 class TAccessibilityBus {
  public:

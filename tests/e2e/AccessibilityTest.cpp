@@ -18,10 +18,10 @@
 #include "tests/e2e/AccessibilityBus.h"
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/e2e/RecordedSound.h"
-#include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/Process.h"
+#include "tests/support/Process.h"
 
 namespace {
 

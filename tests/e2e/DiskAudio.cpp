@@ -6,19 +6,18 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "tests/harness/Listening.h"
+#include "tests/support/Wait.h"
 
 bool WaitForDiskSound(const std::string& file, double seconds) {
   const auto bytes = static_cast<off_t>(seconds * kAudioRate * 2 * sizeof(float));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  struct stat s {};
-  while (stat(file.c_str(), &s) != 0 || s.st_size < bytes) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return true;
+  return WaitUntil(
+      [&] {
+        struct stat s {};
+        return stat(file.c_str(), &s) == 0 && s.st_size >= bytes;
+      },
+      30000, std::chrono::milliseconds(100));
 }
 
 std::vector<float> ReadDiskSound(const std::string& file) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 void TE2eTest::SetUp() {
   for (const char* tool : {"Xvfb", "xdotool"})
@@ -35,7 +34,8 @@ TProcess& TE2eTest::Launch(const std::string& program, const std::vector<std::st
   // In a sanitizer build, libraries below SDL report what they keep until exit.
   const std::string lsan =
       "LSAN_OPTIONS=suppressions=" E2E_SOURCE_DIR "/lsan.supp:print_suppressions=0";
-  std::vector<std::string> changes{X().DisplayEnv(), lsan};
+  std::vector<std::string> changes = X().ClientEnv();
+  changes.push_back(lsan);
   changes.insert(changes.end(), env.begin(), env.end());
   programs_.push_back(
       std::make_unique<TProcess>(argv, TProcessOptions{.Env = changes, .WorkDir = workDir}));
@@ -48,14 +48,5 @@ const TScreenshot& TE2eTest::Screen() {
 }
 
 bool TE2eTest::WaitForScreen(const std::function<bool(const TScreenshot&)>& holds, int timeoutMs) {
-  return WaitUntil([&] { return holds(Screen()); }, timeoutMs);
-}
-
-bool TE2eTest::WaitUntil(const std::function<bool()>& holds, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    if (holds()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return WaitUntil([&] { return holds(Screen()); }, timeoutMs, std::chrono::milliseconds(20));
 }

@@ -12,9 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/Process.h"
-#include "tests/e2e/Screenshot.h"
-#include "tests/e2e/XServer.h"
+#include "tests/support/Process.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Wait.h"
+#include "tests/support/XServer.h"
 
 class TE2eTest : public ::testing::Test {
  protected:
@@ -34,9 +35,6 @@ class TE2eTest : public ::testing::Test {
   // Takes screenshots until `holds` is true of one (a program paints in its own time);
   // false when `timeoutMs` passed first.
   bool WaitForScreen(const std::function<bool(const TScreenshot&)>& holds, int timeoutMs = 10000);
-  // Asks until `holds` is true, as of a window's place or properties; false when
-  // `timeoutMs` passed first.
-  static bool WaitUntil(const std::function<bool()>& holds, int timeoutMs = 10000);
 
  private:
   std::unique_ptr<TXServer> server_;

@@ -8,6 +8,7 @@
 
 #include "platform/host/Host.h"
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/PixelIs.h"
 
 namespace {
 

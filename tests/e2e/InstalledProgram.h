@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/key_table.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 class TInstalledProgram {
  public:

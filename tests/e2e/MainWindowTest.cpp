@@ -14,7 +14,7 @@
 #include "platform/host/Host.h"
 #include "tests/e2e/InstalledProgram.h"
 #include "tests/e2e/MainWindowE2e.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // Xlib's macros (None, KeyPress...) clash with the platform's names, so it comes last.
 #include <X11/Xatom.h>

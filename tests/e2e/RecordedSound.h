@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/e2e/SoundServer.h"
+#include "tests/support/SoundServer.h"
 
 // Samples louder than this (-60 dBFS) are heard.
 inline constexpr float kAudible = 0.001f;

@@ -12,7 +12,7 @@
 
 #include "tests/e2e/E2eTest.h"
 #include "tests/e2e/SdlHostProbe.h"
-#include "tests/e2e/SoundServer.h"
+#include "tests/support/SoundServer.h"
 
 namespace {
 

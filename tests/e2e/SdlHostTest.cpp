@@ -9,6 +9,7 @@
 
 #include "platform/forms/Form.h"
 #include "tests/e2e/E2eTest.h"
+#include "tests/e2e/PixelIs.h"
 #include "tests/e2e/SdlHostProbe.h"
 
 namespace {

@@ -11,16 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/e2e/RecordedSound.h"
-#include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -138,10 +137,8 @@ TEST_F(SoundFaultsE2eTest, TheSoundServerLostWhileAScaleSoundsLeavesTheProgramAn
   })) << "G's scale did not sound";
   server.Kill();
   // The program lets go of the lost output: SDL's playback thread ends with its device.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (PlaysToADevice(program_->Pid()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(PlaysToADevice(program_->Pid())) << "the program held on to the lost output";
+  ASSERT_TRUE(WaitUntil([&] { return !PlaysToADevice(program_->Pid()); }))
+      << "the program held on to the lost output";
 
   ExpectTextsAndErrorBox(*FindKeyRow("Panel3"));
   ExpectTextsAndErrorBox(*FindKeyRow("Panel1"));

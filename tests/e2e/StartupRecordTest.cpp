@@ -7,13 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,24 +23,22 @@ struct TMark {
 
 // The record's marks, once the program has written it; none when it did not within 10 s.
 std::vector<TMark> WaitForRecord(const std::filesystem::path& file) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   std::vector<TMark> marks;
-  while (marks.empty() && std::chrono::steady_clock::now() < deadline) {
-    std::ifstream in(file);
-    std::string line;
-    // The program writes the whole record before closing it; only its last line ends it.
-    std::vector<TMark> read;
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      TMark m;
-      if (fields >> m.Ns && std::getline(fields >> std::ws, m.Phase)) read.push_back(m);
-    }
-    if (!read.empty() && read.back().Phase == "frame presented")
-      marks = read;
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return marks;
+  const bool written = WaitUntil(
+      [&] {
+        std::ifstream in(file);
+        std::string line;
+        marks.clear();
+        while (std::getline(in, line)) {
+          std::istringstream fields(line);
+          TMark m;
+          if (fields >> m.Ns && std::getline(fields >> std::ws, m.Phase)) marks.push_back(m);
+        }
+        // The program writes the whole record before closing it; only its last line ends it.
+        return !marks.empty() && marks.back().Phase == "frame presented";
+      },
+      10000, std::chrono::milliseconds(5));
+  return written ? marks : std::vector<TMark>{};
 }
 
 std::string MappedFiles(pid_t pid) {

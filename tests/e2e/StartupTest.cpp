@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/Process.h"
+#include "tests/support/Process.h"
 
 namespace {
 

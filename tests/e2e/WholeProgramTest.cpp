@@ -6,16 +6,15 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/e2e/RecordedSound.h"
-#include "tests/e2e/SoundServer.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
+#include "tests/support/SoundServer.h"
 
 namespace {
 
@@ -98,10 +97,9 @@ TEST_F(WholeProgramE2eTest, ScalesSoundThroughASoundServerTheOutputRestsAndClosi
 
   // With nothing more to play, the output goes to rest: its stream leaves the server
   // (and the next double click wakes it, below).
-  const auto restBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (sound_->PlaybackStreams() != 0 && std::chrono::steady_clock::now() < restBy)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(sound_->PlaybackStreams(), 0) << "the output stayed open after the scale";
+  EXPECT_TRUE(WaitUntil([&] { return sound_->PlaybackStreams() == 0; }, 10000,
+                        std::chrono::milliseconds(50)))
+      << "the output stayed open after the scale";
 
   // The message box, dismissed from the keyboard.
   ChooseHelpCommand(0);

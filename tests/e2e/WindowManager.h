@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/e2e/Process.h"
-#include "tests/e2e/XServer.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XServer.h"
 
 class TWindowManager {
  public:

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/Process.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

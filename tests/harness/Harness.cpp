@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/forms/MenuBar.h"
 #include "platform/forms/Menus.h"
+#include "tests/harness/MouseEvents.h"
 
 namespace {
 // Enough time between separate gestures that no two presses make a double click.
@@ -32,15 +33,7 @@ TPoint TUi::ToScreen(TPoint windowPoint) const {
 }
 
 void TUi::Post(THostEventType type, TPoint p, TMouseButton button, TShiftState shift) {
-  THostEvent e;
-  e.Type = type;
-  e.Window = Window();
-  const TPoint screen = ToScreen({p.X, p.Y + form_.Window()->ClientTop()});
-  e.X = screen.X;
-  e.Y = screen.Y;
-  e.Button = button;
-  e.Shift = shift;
-  host_.Post(e);
+  host_.Post(MouseEvent(host_, form_, type, p, button, shift));
 }
 
 void TUi::Press(TPoint p, TMouseButton button) {
@@ -98,12 +91,7 @@ void TUi::Drag(TPoint from, TPoint to) {
 
 void TUi::Wheel(TPoint p, int notches) {
   Move(p);
-  THostEvent e;
-  e.Type = THostEventType::MouseWheel;
-  e.Window = Window();
-  const TPoint screen = ToScreen({p.X, p.Y + form_.Window()->ClientTop()});
-  e.X = screen.X;
-  e.Y = screen.Y;
+  THostEvent e = MouseEvent(host_, form_, THostEventType::MouseWheel, p, mbLeft, {});
   e.Wheel = notches;
   host_.Post(e);
   Process();

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "tests/platform/audio/MidiBytes.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include "platform/audio/Sequencer.h"
 #include "tests/platform/audio/AudioTest.h"
 #include "tests/platform/audio/SongBuilder.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -56,15 +57,16 @@ TEST_F(SequencerThreadTest, WindowThreadDrivesWhileAnAudioThreadRenders) {
   sequencer.OnFinished = [&](TSongEnd) { lastFinished = true; };
   sequencer.Open(PianoNotes({72}, 10000));
   sequencer.Play();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!lastFinished && std::chrono::steady_clock::now() < deadline) {
-    RunPostedTasks();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  const bool finished = WaitUntil(
+      [&] {
+        RunPostedTasks();
+        return lastFinished;
+      },
+      20000, std::chrono::milliseconds(1));
   sequencer.Close();
   done = true;
   audio.join();
-  EXPECT_TRUE(lastFinished);
+  EXPECT_TRUE(finished);
   EXPECT_FALSE(sequencer.Playing());
 }
 

@@ -10,7 +10,7 @@
 #include "tests/harness/PitchEstimate.h"
 #include "tests/platform/audio/AudioTest.h"
 #include "tests/platform/audio/SongBuilder.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

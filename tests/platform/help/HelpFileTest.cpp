@@ -5,7 +5,7 @@
 
 #include "platform/help/HelpFileError.h"
 #include "platform/resources/DataFiles.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

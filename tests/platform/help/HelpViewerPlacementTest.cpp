@@ -7,7 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/host/HeadlessHost.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

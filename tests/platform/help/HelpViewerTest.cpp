@@ -10,7 +10,7 @@
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 #include "tests/harness/Harness.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

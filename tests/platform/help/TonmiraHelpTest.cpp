@@ -11,7 +11,7 @@
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/harness/Harness.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/help/TonmiraHelpFile.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
 #include "tests/platform/audio/MidiBytes.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

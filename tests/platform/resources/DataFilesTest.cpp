@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,14 +1,17 @@
-#include "tests/e2e/XServer.h"
+#include "tests/support/XServer.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
+
+#include "tests/support/Wait.h"
 
 namespace {
+
+// The window face's grey, which every window of the program shows.
+constexpr uint32_t kFaceGrey = 0xC0C0C0;
 
 // Xlib's default handler ends the program on any error, such as a window that closed
 // while we looked at it; a failed request is reported by its return value instead.
@@ -41,7 +44,7 @@ TXServer::~TXServer() {
 std::string TXServer::Xdotool(const std::vector<std::string>& args, int timeoutMs) {
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
-  TProcess tool(argv, {.Env = {DisplayEnv()}});
+  TProcess tool(argv, {.Env = ClientEnv()});
   std::string out = tool.ReadAll(timeoutMs);
   if (tool.Wait(0) != 0) {
     std::string command;
@@ -84,14 +87,15 @@ unsigned long TXServer::WaitForWindow(const std::string& title, int timeoutMs) {
 // it is looked at (as a window manager's own windows do) would end xdotool's search.
 std::vector<unsigned long> TXServer::WaitForWindows(const std::string& title, size_t count,
                                                     int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    std::vector<unsigned long> shown;
-    FindShown(display_, DefaultRootWindow(display_), title, shown);
-    if (shown.size() >= count) return shown;
-    if (std::chrono::steady_clock::now() >= deadline) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  std::vector<unsigned long> shown;
+  const bool came = WaitUntil(
+      [&] {
+        shown.clear();
+        FindShown(display_, DefaultRootWindow(display_), title, shown);
+        return shown.size() >= count;
+      },
+      timeoutMs);
+  return came ? shown : std::vector<unsigned long>{};
 }
 
 TWindowGeometry TXServer::Geometry(unsigned long window) {
@@ -105,15 +109,14 @@ TWindowGeometry TXServer::Geometry(unsigned long window) {
 }
 
 bool TXServer::WaitForFocus(unsigned long window, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    if (focus == window) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  return WaitUntil(
+      [&] {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        return focus == window;
+      },
+      timeoutMs);
 }
 
 TScreenshot TXServer::Screenshot() {
@@ -128,6 +131,52 @@ TScreenshot TXServer::Screenshot() {
       shot.Pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
   XDestroyImage(image);
   return shot;
+}
+
+std::set<unsigned long> TXServer::TopLevelWindows() {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  std::set<unsigned long> windows;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+    windows.insert(children, children + count);
+    XFree(children);
+  }
+  return windows;
+}
+
+bool TXServer::NewWindowShows(const std::set<unsigned long>& before, int width, int height,
+                              bool text) {
+  for (const Window w : TopLevelWindows()) {
+    XWindowAttributes a;
+    if (before.count(w) || !XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable ||
+        a.width < width || a.height < height)
+      continue;
+    XImage* image = XGetImage(display_, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) continue;
+    bool face = false, dark = false;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint32_t rgb = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
+        face = face || rgb == kFaceGrey;
+        dark = dark || (rgb & 0xC0C0C0) == 0;
+      }
+    XDestroyImage(image);
+    if (face && (dark || !text)) return true;
+  }
+  return false;
+}
+
+TWindowGeometry TXServer::NewWindowPlace(const std::set<unsigned long>& before) {
+  for (const Window w : TopLevelWindows()) {
+    XWindowAttributes a;
+    if (before.count(w) || !XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable)
+      continue;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+  }
+  return {};
 }
 
 void TXServer::MoveMouse(int x, int y) {
@@ -199,7 +248,6 @@ void TXServer::SetResources(const std::string& resources) {
 // A window manager names itself first and lists the windows it manages only once it has
 // started up: openbox drops a window that asks to be shown before that.
 bool TXServer::WaitForWindowManager(int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   const Window root = DefaultRootWindow(display_);
   const auto has = [&](const char* property) {
     Atom type = None;
@@ -211,11 +259,8 @@ bool TXServer::WaitForWindowManager(int timeoutMs) {
     if (data) XFree(data);
     return type != None;
   };
-  while (!has("_NET_SUPPORTING_WM_CHECK") || !has("_NET_CLIENT_LIST")) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+  return WaitUntil([&] { return has("_NET_SUPPORTING_WM_CHECK") && has("_NET_CLIENT_LIST"); },
+                   timeoutMs);
 }
 
 unsigned long TXServer::OpenWindow(int left, int top, int width, int height) {
@@ -231,14 +276,12 @@ unsigned long TXServer::OpenWindow(int left, int top, int width, int height) {
   XStoreName(display_, window, "other window");
   XMapWindow(display_, window);
   // A window manager shows it once it has framed it: a click before that finds nothing.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  XWindowAttributes attributes{};
-  while (XGetWindowAttributes(display_, window, &attributes) &&
-         attributes.map_state != IsViewable) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      throw std::runtime_error("the window manager did not show a window");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  const bool shown = WaitUntil([&] {
+    XWindowAttributes attributes{};
+    return !XGetWindowAttributes(display_, window, &attributes) ||
+           attributes.map_state == IsViewable;
+  });
+  if (!shown) throw std::runtime_error("the window manager did not show a window");
   return window;
 }
 

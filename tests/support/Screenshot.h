@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 struct TScreenshot {
   int Width = 0;
   int Height = 0;
@@ -19,7 +17,5 @@ struct TScreenshot {
   void SavePpm(const std::string& path) const;
 };
 
+// "#RRGGBB", as a check says what it found.
 std::string HexColor(uint32_t rgb);
-
-// Checks one screen pixel, saying where and what it found.
-::testing::AssertionResult PixelIs(const TScreenshot& shot, int x, int y, uint32_t rgb);

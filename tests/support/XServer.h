@@ -1,15 +1,16 @@
-// TXServer: a virtual X server (Xvfb) for one test, with the plumbing to look at it and
-// drive it: find a window by title, take a screenshot, move and click the mouse and type
-// through xdotool (real device input, as a user's), ask a window to close.
+// TXServer: a virtual X server (Xvfb) for one test or benchmark, with the plumbing to look
+// at it and drive it: find a window by title, take a screenshot, move and click the mouse
+// and type through xdotool (real device input, as a user's), ask a window to close.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/classes/IconPicture.h"
-#include "tests/e2e/Process.h"
-#include "tests/e2e/Screenshot.h"
+#include "tests/support/Process.h"
+#include "tests/support/Screenshot.h"
 
 struct _XDisplay;
 
@@ -33,6 +34,8 @@ class TXServer {
   // ":N", and the environment setting that points a program at this server.
   const std::string& Name() const { return name_; }
   std::string DisplayEnv() const { return "DISPLAY=" + name_; }
+  // The settings that point a program at this server and at no Wayland compositor.
+  std::vector<std::string> ClientEnv() const { return {DisplayEnv(), "WAYLAND_DISPLAY"}; }
 
   // The shown window with exactly this title, once it appears; 0 when none came in time.
   unsigned long WaitForWindow(const std::string& title, int timeoutMs = 10000);
@@ -44,6 +47,15 @@ class TXServer {
   // Waits until the window has the keyboard focus; false when it did not get it in time.
   bool WaitForFocus(unsigned long window, int timeoutMs = 10000);
   TScreenshot Screenshot();
+
+  // The windows on the screen now, to tell a new one by.
+  std::set<unsigned long> TopLevelWindows();
+  // A shown window, not among `before`, at least width x height, whose top-left area of
+  // that size shows the window face's grey and, when `text` is asked for, dark text on it:
+  // a program's first frame, watched without the cost of a whole screenshot.
+  bool NewWindowShows(const std::set<unsigned long>& before, int width, int height, bool text);
+  // The place of the first shown window not among `before`; all zero when there is none.
+  TWindowGeometry NewWindowPlace(const std::set<unsigned long>& before);
 
   void MoveMouse(int x, int y);
   // button: 1 left, 2 middle, 3 right.
@@ -83,10 +95,12 @@ class TXServer {
   // that is not square ends the list.
   std::vector<TIconPicture> Icons(unsigned long window);
 
- private:
-  // Runs xdotool against this server; throws std::runtime_error when it fails.
+  // Runs xdotool against this server, with one command or several chained ("mousemove",
+  // "340", "200", "click", "1"), and returns its output; throws std::runtime_error when it
+  // fails.
   std::string Xdotool(const std::vector<std::string>& args, int timeoutMs = 10000);
 
+ private:
   std::unique_ptr<TProcess> server_;
   std::string name_;
   int width_ = 0, height_ = 0;

@@ -1,5 +1,5 @@
-// A fresh folder for one test's files, removed with everything in it afterwards; and one
-// that is the current folder while the test runs.
+// A fresh folder for one test's files (or a benchmark's), removed with everything in it
+// afterwards; and one that is the current folder while the test runs.
 #pragma once
 
 #include <stdlib.h>
@@ -12,7 +12,7 @@
 class TTempFolder {
  public:
   TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tonmira-help-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tonmira-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }

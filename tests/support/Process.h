@@ -1,7 +1,7 @@
-// TProcess: a child program for end-to-end tests. Its standard output is read line by
-// line; its standard error goes to the test's (or nowhere, when quiet, or into that
-// output). It is killed when the object goes, and also when the test program dies, so
-// no child outlives a test.
+// TProcess: a child program of a test or a benchmark. Its standard output is read line
+// by line; its standard error goes to the caller's (or nowhere, when quiet, or into that
+// output). It is killed when the object goes, and also when the program that started it
+// dies, so no child outlives a test.
 #pragma once
 
 #include <sys/types.h>
@@ -38,6 +38,10 @@ class TProcess {
   // All output up to the program's end; kills it after `timeoutMs`.
   std::string ReadAll(int timeoutMs);
   void Kill();
+  // Asks the program to end, as the desktop does at log-out (SIGTERM), and waits for it;
+  // kills it when it has not ended after `timeoutMs`, so that one that misses the request
+  // cannot hold up the run. The exit status, as Wait gives it.
+  int Stop(int timeoutMs = 5000);
   // Sends the signal (SIGTERM, SIGINT...) to the program, if it still runs.
   void Signal(int signal);
   pid_t Pid() const { return pid_; }
@@ -47,6 +51,9 @@ class TProcess {
 
  private:
   bool FillBuffer(int timeoutMs);
+  // Collects the exit status if the program has ended (at once, or once it ends when
+  // `block`).
+  void Reap(bool block);
 
   pid_t pid_ = -1;
   int out_ = -1;

@@ -1,4 +1,4 @@
-#include "tests/e2e/Screenshot.h"
+#include "tests/support/Screenshot.h"
 
 #include <cstdio>
 #include <fstream>
@@ -19,14 +19,4 @@ std::string HexColor(uint32_t rgb) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
   return text;
-}
-
-::testing::AssertionResult PixelIs(const TScreenshot& shot, int x, int y, uint32_t rgb) {
-  if (!shot.Contains(x, y))
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is off the "
-                                         << shot.Width << " x " << shot.Height << " screen";
-  const uint32_t got = shot.Pixel(x, y);
-  if (got == rgb) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << HexColor(got)
-                                       << ", expected " << HexColor(rgb);
 }

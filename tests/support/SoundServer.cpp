@@ -1,11 +1,12 @@
-#include "tests/e2e/SoundServer.h"
+#include "tests/support/SoundServer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
+
+#include "tests/support/Wait.h"
 
 TSoundServer::TSoundServer() : socket_((folder_.Path() / "native").string()) {
   const std::string home = folder_.Path().string();
@@ -17,12 +18,11 @@ TSoundServer::TSoundServer() : socket_((folder_.Path() / "native").string()) {
       TProcessOptions{.Env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home, "XDG_CONFIG_HOME=" + home,
                               "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"},
                       .QuietStderr = true});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(socket_)) {
-    if (std::chrono::steady_clock::now() > deadline || server_->Wait(0))
-      throw std::runtime_error("the private PulseAudio server did not start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const bool listens =
+      WaitUntil([&] { return std::filesystem::exists(socket_) || server_->Wait(0); }, 10000,
+                std::chrono::milliseconds(20));
+  if (!listens || server_->Wait(0))
+    throw std::runtime_error("the private PulseAudio server did not start");
 }
 
 std::vector<std::string> TSoundServer::ClientEnv() const {
@@ -51,13 +51,13 @@ void TSoundServer::StartRecording() {
   // parec makes its file once it is connected, but the sink's monitor starts to deliver
   // only a while later (most of a second on a busy machine): sound played before that
   // would be missed.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  std::error_code noFileYet;
-  while (std::filesystem::file_size(recording_, noFileYet) == 0 || noFileYet) {
-    if (std::chrono::steady_clock::now() > deadline || recorder_->Wait(0))
-      throw std::runtime_error("the recorder got no sound from the private PulseAudio server");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  const bool delivers = WaitUntil([&] {
+    std::error_code noFileYet;
+    return (std::filesystem::file_size(recording_, noFileYet) > 0 && !noFileYet) ||
+           recorder_->Wait(0);
+  });
+  if (!delivers || recorder_->Wait(0))
+    throw std::runtime_error("the recorder got no sound from the private PulseAudio server");
 }
 
 std::vector<float> TSoundServer::Recorded() const {
@@ -71,12 +71,7 @@ std::vector<float> TSoundServer::Recorded() const {
 
 bool TSoundServer::WaitForRecording(const std::function<bool(const std::vector<float>&)>& holds,
                                     int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    if (holds(Recorded())) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  return WaitUntil([&] { return holds(Recorded()); }, timeoutMs, std::chrono::milliseconds(50));
 }
 
 std::vector<float> TSoundServer::StopRecording() {

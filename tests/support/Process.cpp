@@ -1,4 +1,4 @@
-#include "tests/e2e/Process.h"
+#include "tests/support/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 #include <utility>
+
+#include "tests/support/Wait.h"
 
 extern char** environ;
 
@@ -154,21 +155,36 @@ std::string TProcess::ReadAll(int timeoutMs) {
   return std::exchange(buffer_, {});
 }
 
-std::optional<int> TProcess::Wait(int timeoutMs) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+void TProcess::Reap(bool block) {
   while (!status_) {
     int status = 0;
-    const pid_t r = waitpid(pid_, &status, timeoutMs < 0 ? 0 : WNOHANG);
-    if (r == pid_) {
+    const pid_t r = waitpid(pid_, &status, block ? 0 : WNOHANG);
+    if (r == pid_)
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    } else if (r < 0 && errno != EINTR) {
+    else if (r < 0 && errno != EINTR)
       status_ = 128 + SIGKILL;
-    } else if (timeoutMs >= 0) {
-      if (MsLeft(deadline) == 0) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    else if (r == 0)
+      return;
   }
+}
+
+std::optional<int> TProcess::Wait(int timeoutMs) {
+  if (timeoutMs < 0)
+    Reap(true);
+  else
+    WaitUntil(
+        [&] {
+          Reap(false);
+          return status_.has_value();
+        },
+        timeoutMs, std::chrono::milliseconds(5));
   return status_;
+}
+
+int TProcess::Stop(int timeoutMs) {
+  Signal(SIGTERM);
+  if (!Wait(timeoutMs)) Kill();
+  return *status_;
 }
 
 bool TProcess::Installed(const std::string& program) {

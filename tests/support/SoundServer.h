@@ -1,6 +1,7 @@
-// TSoundServer: a private PulseAudio server for one test, with a null sink and its own
-// runtime folder, so that a program under test plays to it without touching any other
-// sound server on the machine. What reaches the sink can be recorded from its monitor.
+// TSoundServer: a private PulseAudio server for one test or benchmark, with a null sink
+// and its own runtime folder, so that a program under test plays to it without touching
+// any other sound server on the machine. What reaches the sink can be recorded from its
+// monitor.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/Process.h"
-#include "tests/platform/help/TempFolder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 class TSoundServer {
  public:
