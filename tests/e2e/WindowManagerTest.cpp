@@ -4,6 +4,7 @@
 // the first instead of over it.
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct TWindowManagerKind {
   // openbox maximizes only a window that it may also resize by its edges.
   bool ResizesWhatItMaximizes = false;
 };
+
+// The test's name in ctest's list says which window manager it runs under.
+void PrintTo(const TWindowManagerKind& kind, std::ostream* out) {
+  *out << kind.Name;
+}
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
