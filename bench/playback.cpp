@@ -60,7 +60,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRate = 44100;
+constexpr int kRate = kAudioSampleRate;
 constexpr int kBufferFrames = 256;
 constexpr double kBufferMs = 1000.0 * kBufferFrames / kRate;
 // -60 dBFS: the quietest sample that counts as heard.

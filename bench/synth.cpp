@@ -12,10 +12,11 @@
 
 #include "platform/audio/SongRenderer.h"
 #include "platform/audio/Synthesizer.h"
+#include "platform/host/Host.h"
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kAudioSampleRate;
 constexpr int kBufferFrames = 256;
 
 // What the heap holds, mapped blocks included: unlike the resident size, it does not

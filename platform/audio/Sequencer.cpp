@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/audio/MediaError.h"
-#include "platform/audio/SoundOutput.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/host/Host.h"
 
@@ -14,7 +13,7 @@ TSequencer::~TSequencer() {
 void TSequencer::Open(TMidiSong song) {
   Close();
   TSoundOutput& output = TSoundOutput::Instance();
-  if (output.User)
+  if (output.Listener())
     throw EMediaError("The MIDI sequencer is in use by another player; close that one first.");
   TAudioFormat format;
   try {
@@ -23,8 +22,7 @@ void TSequencer::Open(TMidiSong song) {
     throw EMediaError("The MIDI sequencer cannot play: " + e.Message());
   }
   output.Load(LoadedSynthesizer(format.SampleRate),
-              std::make_shared<const TMidiSong>(std::move(song)));
-  output.User = this;
+              std::make_shared<const TMidiSong>(std::move(song)), *this);
   open_ = true;
 }
 
@@ -50,11 +48,10 @@ void TSequencer::Close() {
   playing_ = false;
   TSoundOutput& output = TSoundOutput::Instance();
   output.Unload();
-  output.User = nullptr;
   open_ = false;
 }
 
-void TSequencer::Finished(uint64_t play, TSongEnd how) {
+void TSequencer::SongEnded(uint64_t play, TSongEnd how) {
   if (!playing_ || play != play_) return;
   playing_ = false;
   if (OnFinished) OnFinished(how);

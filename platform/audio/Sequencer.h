@@ -9,14 +9,9 @@
 #include <functional>
 
 #include "platform/audio/MidiSong.h"
+#include "platform/audio/SoundOutput.h"
 
-// How a song that played came to its end.
-enum class TSongEnd : uint8_t {
-  Played,      // its end passed and every note was released
-  OutputLost,  // the sound output went away (a device unplugged, the sound server ended)
-};
-
-class TSequencer {
+class TSequencer final : private TSongListener {
  public:
   TSequencer() = default;
   ~TSequencer();  // closes
@@ -42,10 +37,9 @@ class TSequencer {
   // Called on the window thread when the song that plays has ended.
   std::function<void(TSongEnd)> OnFinished;
 
-  // The sound output's notice that play `play` ended; window thread.
-  void Finished(uint64_t play, TSongEnd how);
-
  private:
+  void SongEnded(uint64_t play, TSongEnd how) override;
+
   bool open_ = false;
   bool playing_ = false;
   uint64_t play_ = 0;  // the sound output's number for the last play

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio/Sequencer.h"
 #include "platform/classes/Exceptions.h"
 
 namespace {
@@ -33,7 +32,7 @@ TAudioFormat TSoundOutput::Attach(THost& host) {
 }
 
 void TSoundOutput::Load(std::shared_ptr<TSynthesizer> synthesizer,
-                        std::shared_ptr<const TMidiSong> song) {
+                        std::shared_ptr<const TMidiSong> song, TSongListener& listener) {
   if (!synthesizer->HasInstrumentsOf(*song)) {
     // The audio thread cannot render while its synthesizer reads instruments: what
     // fades out first reaches silence.
@@ -42,6 +41,7 @@ void TSoundOutput::Load(std::shared_ptr<TSynthesizer> synthesizer,
   }
   synth_ = std::move(synthesizer);
   song_ = std::move(song);
+  listener_ = &listener;
 }
 
 uint64_t TSoundOutput::Play() {
@@ -67,6 +67,7 @@ void TSoundOutput::Stop() {
 }
 
 void TSoundOutput::Unload() {
+  listener_ = nullptr;
   song_.reset();
   Stop();
 }
@@ -125,8 +126,8 @@ void TSoundOutput::AudioOpened() {
 
 void TSoundOutput::AudioNotice() {
   Reclaim(false);
-  if (const uint64_t ended = ended_.exchange(0, std::memory_order_acquire); ended && User)
-    User->Finished(ended, TSongEnd::Played);
+  if (const uint64_t ended = ended_.exchange(0, std::memory_order_acquire); ended && listener_)
+    listener_->SongEnded(ended, TSongEnd::Played);
   // Only when nothing was asked for since the audio thread found itself quiet. The host
   // may have woken the output meanwhile, at a press, without a word to the source.
   if (restWanted_.exchange(0, std::memory_order_acquire) != request_.Version || !attached_) return;
@@ -141,7 +142,7 @@ void TSoundOutput::AudioNotice() {
 void TSoundOutput::AudioLost() {
   attached_ = resting_ = false;
   TakeOverAudio();
-  if (User) User->Finished(request_.Play, TSongEnd::OutputLost);
+  if (listener_) listener_->SongEnded(request_.Play, TSongEnd::OutputLost);
 }
 
 void TSoundOutput::AudioEnding() {

@@ -18,7 +18,21 @@
 #include "platform/audio/Synthesizer.h"
 #include "platform/host/Host.h"
 
-class TSequencer;
+// How a song that played came to its end.
+enum class TSongEnd : uint8_t {
+  Played,      // its end passed and every note was released
+  OutputLost,  // the sound output went away (a device unplugged, the sound server ended)
+};
+
+// Who loaded the song that plays, told on the window thread when it ends.
+class TSongListener {
+ public:
+  // Play number `play` (TSoundOutput::Play's) came to its end.
+  virtual void SongEnded(uint64_t play, TSongEnd how) = 0;
+
+ protected:
+  ~TSongListener() = default;
+};
 
 class TSoundOutput final : public TAudioSource {
  public:
@@ -31,16 +45,18 @@ class TSoundOutput final : public TAudioSource {
   // Opens the host's output for the sound when it is not open; throws EHostError.
   TAudioFormat Attach(THost& host);
   // Makes `song` the one to play on `synthesizer`, with the instruments it picks read
-  // beforehand (after the fade of what sounds, when there are new ones to read).
-  void Load(std::shared_ptr<TSynthesizer> synthesizer, std::shared_ptr<const TMidiSong> song);
+  // beforehand (after the fade of what sounds, when there are new ones to read);
+  // `listener` hears of its end until the next Load or Unload.
+  void Load(std::shared_ptr<TSynthesizer> synthesizer, std::shared_ptr<const TMidiSong> song,
+            TSongListener& listener);
   // Plays the loaded song from its start, waking a resting output, and returns the
   // play's number (never 0); throws EHostError when the output cannot wake.
   uint64_t Play();
   void Stop();
-  // Stops and lets go of the loaded song.
+  // Stops and lets go of the loaded song; its listener hears no more.
   void Unload();
-  // The sequencer that has a song loaded, told when its song ends.
-  TSequencer* User = nullptr;
+  // Who loaded the song, until it is unloaded; none when nothing is loaded.
+  TSongListener* Listener() const { return listener_; }
 
   // --- TAudioSource ------------------------------------------------------------------
   void Render(float* out, int frames) override;
@@ -79,6 +95,7 @@ class TSoundOutput final : public TAudioSource {
 
   // Window thread.
   THost* host_ = nullptr;
+  TSongListener* listener_ = nullptr;
   bool attached_ = false;
   bool resting_ = false;
   TRequest request_;

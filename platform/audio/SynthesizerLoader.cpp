@@ -4,12 +4,9 @@
 #include <future>
 
 #include "platform/audio/Synthesizer.h"
+#include "platform/host/Host.h"
 
 namespace {
-
-// Both hosts give this rate, so the synthesizer loaded before any output is open is the
-// one the output needs.
-constexpr int kExpectedRate = 44100;
 
 struct TLoader {
   std::string SoundFontPath;
@@ -36,7 +33,7 @@ void SetSoundFontPath(std::string path) {
 void StartSynthesizerLoading() {
   TLoader& l = Loader();
   if (l.Loaded || l.Loading.valid()) return;
-  l.Loading = std::async(std::launch::async, LoadSynthesizer, l.SoundFontPath, kExpectedRate);
+  l.Loading = std::async(std::launch::async, LoadSynthesizer, l.SoundFontPath, kAudioSampleRate);
 }
 
 std::shared_ptr<TSynthesizer> LoadedSynthesizer(int sampleRate) {

@@ -94,7 +94,7 @@ class THeadlessHost : public THost {
   // From now on each render call runs between the guard's EnterRender and LeaveRender;
   // none stops that.
   void SetRenderGuard(TRenderGuard* guard);
-  // The format the next open gives: 44100 Hz and 256-frame buffers unless set.
+  // The format the next open gives: kAudioSampleRate and 256-frame buffers unless set.
   void SetAudioFormat(TAudioFormat format);
 
   std::function<void()> OnIdle;
@@ -122,7 +122,7 @@ class THeadlessHost : public THost {
   TAudioSource* source_ = nullptr;
   bool resting_ = false;
   TRenderGuard* guard_ = nullptr;
-  TAudioFormat audioFormat_{44100, 256};
+  TAudioFormat audioFormat_{kAudioSampleRate, 256};
   std::string audioFailure_;
   std::atomic<bool> audioNotice_ = false;  // set by the audio thread
   TAudioSource* lost_ = nullptr;           // the source whose output was lost, untold

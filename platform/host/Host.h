@@ -22,6 +22,11 @@
 
 using THostWindow = uint32_t;  // 0 is no window
 
+// The rate of every host's sound output. A device that runs at another converts (SDL or
+// the sound server does), so what renders the sound never starts again at a new rate, and
+// the synthesizer loaded before any output opens is the one the output needs.
+inline constexpr int kAudioSampleRate = 44100;
+
 struct TAudioFormat {
   int SampleRate = 0;
   int BufferFrames = 0;

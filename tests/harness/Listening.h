@@ -15,7 +15,7 @@
 #include "platform/host/HeadlessHost.h"
 
 // The headless host's output rate.
-inline constexpr int kAudioRate = 44100;
+inline constexpr int kAudioRate = kAudioSampleRate;
 
 class TListener {
  public:

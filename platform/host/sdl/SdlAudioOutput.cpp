@@ -23,9 +23,6 @@ std::string NoSound(const std::string& why) {
   return "cannot open the sound output: " + why;
 }
 
-// One rate for every device: SDL or the sound server converts when the device runs at
-// another, so what renders the sound never has to start again at a new rate.
-constexpr int kAudioRate = 44100;
 // Short buffers keep the time from a click to its sound near 6 ms; some devices refuse
 // them and take the next size.
 constexpr Uint16 kAudioBufferFrames[] = {256, 512};
@@ -97,7 +94,7 @@ struct TSdlAudioOutput::TState {
   // Device thread; returns the device and its format, or 0 and why it failed.
   SDL_AudioDeviceID OpenDevice(TAudioFormat& format, std::string& failure) {
     SDL_AudioSpec want{};
-    want.freq = kAudioRate;
+    want.freq = kAudioSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.callback = &TState::RenderAudio;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kAudioSampleRate;
 constexpr int kBuffer = 256;
 const std::vector<int> kGMajor = {67, 69, 71, 72, 74, 76, 78, 79};
 
