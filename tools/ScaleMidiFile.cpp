@@ -2,16 +2,12 @@
 
 #include <string>
 
+#include "app/tune.h"
+
 namespace {
 
-constexpr int kTicksPerQuarter = 480;
-constexpr uint32_t kMicrosecondsPerQuarter = 500000;  // 120 beats a minute
-// Each note sounds for most of its beat, so that the next one starts afresh.
-constexpr int kNoteTicks = kTicksPerQuarter * 9 / 10;
-constexpr int kLastNoteTicks = 2 * kTicksPerQuarter;
-// Loud enough to hear over a room, soft enough not to clip when the notes overlap.
-constexpr uint8_t kVelocity = 80;
-constexpr uint8_t kAcousticGrandPiano = 0;
+// The timing and the piano of app/tune.h, which the staff window plays its scales with.
+constexpr uint32_t kMicrosecondsPerQuarter = 60'000'000 / kScaleTempo;
 
 using TBytes = std::vector<uint8_t>;
 
@@ -56,11 +52,11 @@ std::vector<uint8_t> ScaleMidiFile(const std::vector<int>& pitches, std::string_
   track.Event(0, {0xC0, kAcousticGrandPiano});
   int end = 0;
   for (size_t i = 0; i < pitches.size(); ++i) {
-    const int start = static_cast<int>(i) * kTicksPerQuarter;
+    const int start = static_cast<int>(i) * kTicksPerBeat;
     const auto key = static_cast<uint8_t>(pitches[i]);
-    end = start + (i + 1 == pitches.size() ? kLastNoteTicks : kNoteTicks);
-    track.Event(start, {0x90, key, kVelocity});
-    track.Event(end, {0x80, key, 0x40});
+    end = start + (i + 1 == pitches.size() ? kHeldTicks : kSoundingTicks);
+    track.Event(start, {0x90, key, kNoteVelocity});
+    track.Event(end, {0x80, key, kReleaseVelocity});
   }
   track.Meta(end, 0x2F, {});
 
@@ -68,7 +64,7 @@ std::vector<uint8_t> ScaleMidiFile(const std::vector<int>& pitches, std::string_
   Append(file, 6, 4);
   Append(file, 0, 2);  // format 0: one track
   Append(file, 1, 2);
-  Append(file, kTicksPerQuarter, 2);
+  Append(file, kTicksPerBeat, 2);
   file.insert(file.end(), {'M', 'T', 'r', 'k'});
   Append(file, static_cast<uint32_t>(track.Data().size()), 4);
   file.insert(file.end(), track.Data().begin(), track.Data().end());
