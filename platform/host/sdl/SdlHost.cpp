@@ -13,6 +13,7 @@
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/DisplayWatchdog.h"
+#include "platform/host/sdl/FirstFrameDuties.h"
 #include "platform/host/sdl/NoComposeTable.h"
 #include "platform/host/sdl/SdlAudioOutput.h"
 #include "platform/host/sdl/SdlEventTranslator.h"
@@ -97,12 +98,7 @@ struct TSdlHost::TState {
   std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> Cursors{};
   std::array<bool, SDL_NUM_SYSTEM_CURSORS> CursorTried{};
   SDL_Cursor* ShownCursor = nullptr;
-  // The arrow waits for the first frame: loading it from the cursor theme takes a few
-  // milliseconds that the first frame need not wait for.
-  bool ArrowDue = false;
-  bool SignalsDelivered = false;  // to the message loop, as the session's end
-  // Every size of each window's icon, given to it after its first frame.
-  std::map<THostWindow, std::vector<TIconPicture>> IconSizesDue;
+  TFirstFrameDuties FirstFrame{[this] { ShowCursor(crDefault); }};
   int Scale = 1;  // screen pixels for each of the platform's, across and down
 
   Uint32 WakeEvent = 0;  // the SDL event type that says a task was posted
@@ -159,6 +155,14 @@ struct TSdlHost::TState {
       Cursors[id] = SDL_CreateSystemCursor(id);
     }
     return Cursors[id];
+  }
+
+  void ShowCursor(TCursor cursor) {
+    FirstFrame.CursorSet();
+    SDL_Cursor* c = Cursor(cursor);
+    if (!c || c == ShownCursor) return;
+    SDL_SetCursor(c);
+    ShownCursor = c;
   }
 
   bool TakePending(THostEvent& event) {
@@ -266,13 +270,12 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
   StartupTrace::Mark("window mapped");
   const THostWindow id = SDL_GetWindowID(window);
   state_->Windows[id] = window;
-  if (params.Icons && params.Icons->size() > 1) state_->IconSizesDue[id] = *params.Icons;
-  // A window without a cursor of its own shows the X server's cross; setting the cursor
-  // gives it to every window there is.
+  if (params.Icons) state_->FirstFrame.AwaitIconSizes(id, *params.Icons);
+  // Setting the cursor gives it to every window there is.
   if (state_->ShownCursor)
     SDL_SetCursor(state_->ShownCursor);
   else
-    state_->ArrowDue = true;
+    state_->FirstFrame.AwaitArrow();
   return id;
 }
 
@@ -281,7 +284,7 @@ void TSdlHost::DestroyWindow(THostWindow window) {
   if (!w) return;
   SDL_DestroyWindow(w);
   state_->Windows.erase(window);
-  state_->IconSizesDue.erase(window);
+  state_->FirstFrame.WindowDestroyed(window);
   std::erase_if(state_->Pending, [window](const THostEvent& e) { return e.Window == window; });
 }
 
@@ -341,21 +344,7 @@ void TSdlHost::Present(THostWindow window, const TSurface& framebuffer,
     SDL_UpdateWindowSurfaceRects(w, shown.data(), static_cast<int>(shown.size()));
     StartupTrace::Finish("frame presented");
   }
-  if (state_->ArrowDue) SetCursor(crDefault);
-  // Once a window shows, a termination signal closes the windows as the session's end
-  // does; the thread that this takes would have held the first frame back.
-  if (!state_->SignalsDelivered) {
-    state_->SignalsDelivered = true;
-    DeliverTerminationSignals([] {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    });
-  }
-  if (const auto icons = state_->IconSizesDue.find(window); icons != state_->IconSizesDue.end()) {
-    AddWindowIconSizes(w, icons->second, state_->Scale);
-    state_->IconSizesDue.erase(icons);
-  }
+  state_->FirstFrame.FramePresented(window, w, state_->Scale);
 }
 
 bool TSdlHost::PollEvent(THostEvent& event) {
@@ -392,11 +381,7 @@ uint32_t TSdlHost::Ticks() {
 }
 
 void TSdlHost::SetCursor(TCursor cursor) {
-  state_->ArrowDue = false;
-  SDL_Cursor* c = state_->Cursor(cursor);
-  if (!c || c == state_->ShownCursor) return;
-  SDL_SetCursor(c);
-  state_->ShownCursor = c;
+  state_->ShowCursor(cursor);
 }
 
 void TSdlHost::ActivateWindow(THostWindow window) {
