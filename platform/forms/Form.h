@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/classes/MethodTable.h"
+#include "platform/controls/ModalResult.h"
 #include "platform/windows/TopWindow.h"
 #include "platform/windows/WinControl.h"
 #include "platform/windows/WindowRoot.h"
@@ -25,10 +26,7 @@ enum TPosition : uint8_t {
   poScreenCenter
 };
 
-// Modal results.
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
-
-class TForm : public TWinControl, public TWindowRoot {
+class TForm : public TWinControl, public TWindowRoot, public TModalResultTaker {
   TM_CLASS_INFO
  public:
   explicit TForm(TComponent* owner);
@@ -66,7 +64,7 @@ class TForm : public TWinControl, public TWindowRoot {
   // Shows the form and runs a message loop until a modal result is set, and returns it;
   // other windows take no input meanwhile.
   int ShowModal();
-  void SetModalResult(int r) { modalResult_ = r; }
+  void SetModalResult(int r) override { modalResult_ = r; }
   bool IsModal() const { return modal_; }
 
   TTopWindow* Window() const override { return window_.get(); }

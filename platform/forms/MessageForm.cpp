@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Button.h"
 #include "platform/forms/MessageSymbol.h"
 
 namespace {
@@ -104,6 +104,7 @@ TButton* TMessageForm::AddButton(const std::string& name, const std::string& cap
   button->SetParent(this);
   button->SetCaption(caption);
   button->SetModalResult(result);
+  button->SetAlwaysShowsFocus(true);
   return button;
 }
 

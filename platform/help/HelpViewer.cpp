@@ -5,9 +5,9 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
@@ -45,6 +45,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   contents_->SetParent(toolBar_);
   contents_->SetBounds(4, 4, 84, 24);
   contents_->SetCaption("&Contents");
+  contents_->SetAlwaysShowsFocus(true);
   // After a button's step the page has the keyboard, for scrolling and going on.
   contents_->OnClick = [this](TObject*) {
     page_->ShowContents();
@@ -55,6 +56,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   back_->SetParent(toolBar_);
   back_->SetBounds(92, 4, 84, 24);
   back_->SetCaption("&Back");
+  back_->SetAlwaysShowsFocus(true);
   back_->OnClick = [this](TObject*) {
     page_->GoBack();
     page_->SetFocus();

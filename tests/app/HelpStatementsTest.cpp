@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/Button.h"
-#include "tests/support/TempFolder.h"
+#include "platform/controls/Button.h"
 #include "tests/platform/help/TonmiraHelpFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

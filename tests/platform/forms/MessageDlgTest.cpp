@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
-#include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
 #include "tests/harness/Harness.h"
 

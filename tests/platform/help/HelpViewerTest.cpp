@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/forms/Button.h"
+#include "platform/controls/Button.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 #include "tests/harness/Harness.h"

@@ -1,28 +1,50 @@
-#include "platform/forms/Button.h"
+#include "platform/controls/Button.h"
 
-#include "platform/classes/ClassBuilder.h"
-#include "platform/forms/Form.h"
 #include "platform/graphics/FrameRing.h"
 #include "platform/windows/Accelerator.h"
+#include "platform/windows/PublishedProperties.h"
 #include "platform/windows/TopWindow.h"
 
 namespace {
 // How far inside the button the focus frame runs.
 constexpr int kFocusInset = 4;
+
+const TNamedConstants& ModalResultConstants() {
+  static const TNamedConstants names = {
+      {"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}, {"mrYes", mrYes}, {"mrNo", mrNo}};
+  return names;
+}
 }  // namespace
 
 const TClassInfo& TButton::StaticClass() {
-  static const TClassInfo info =
-      TClassBuilder<TButton>("TButton", &TCustomControl::StaticClass())
-          .AccessibleRole(TAccessibleRole::PushButton)
-          .AccessibleName([](const TButton& b) { return StripAccelerator(b.Caption()); })
-          .AccessibleActions([](TButton& b) {
-            return std::vector<TAccessibleAction>{
-                {"click", "press the button", [&b] { b.Click(); }}};
-          })
-          .Build();
+  static const TClassInfo info = [] {
+    using C = TButton;
+    TClassBuilder<C> b("TButton", &TCustomControl::StaticClass());
+    b.Creatable();
+    PublishCaption(b);
+    b.Boolean("Enabled", &C::Enabled, &C::SetEnabled, true);
+    PublishFont(b);
+    b.Integer("ModalResult", &C::ModalResult, &C::SetModalResult, mrNone, &ModalResultConstants())
+        .Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true)
+        .Boolean("ParentShowHint", &C::ParentShowHint, &C::SetParentShowHint, true);
+    PublishShowHint(b);
+    b.Integer("TabOrder", &C::TabOrder, &C::SetTabOrder, -1)
+        .Boolean("TabStop", &C::TabStop, &C::SetTabStop, true)
+        .Boolean("Visible", &C::Visible, &C::SetVisible, true)
+        .Event("OnClick", &C::OnClick)
+        .Event("OnEnter", &C::OnEnter)
+        .Event("OnExit", &C::OnExit);
+    PublishMouseEvents(b);
+    b.AccessibleRole(TAccessibleRole::PushButton)
+        .AccessibleName([](const C& c) { return StripAccelerator(c.Caption()); })
+        .AccessibleActions([](C& c) {
+          return std::vector<TAccessibleAction>{{"click", "press the button", [&c] { c.Click(); }}};
+        });
+    return b.Build();
+  }();
   return info;
 }
+const TClassRegistrar kButtonClass(&TButton::StaticClass);
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   // Quick clicks are clicks, not double clicks; the name is not a caption.
@@ -37,10 +59,27 @@ void TButton::SetDefault(bool v) {
   Invalidate();
 }
 
+TWinControl* TButton::TreeRoot() const {
+  TWinControl* top = Parent();
+  while (top && top->Parent()) top = top->Parent();
+  return top;
+}
+
+void TButton::SetAlwaysShowsFocus(bool v) {
+  if (v == alwaysShowsFocus_) return;
+  alwaysShowsFocus_ = v;
+  if (Focused()) Invalidate();
+}
+
 void TButton::Click() {
   TCustomControl::Click();
   if (modalResult_ == mrNone) return;
-  if (TForm* form = ParentForm(*this)) form->SetModalResult(modalResult_);
+  for (TWinControl* p = Parent(); p; p = p->Parent()) {
+    if (auto* taker = dynamic_cast<TModalResultTaker*>(p)) {
+      taker->SetModalResult(modalResult_);
+      return;
+    }
+  }
 }
 
 bool TButton::WearsDefaultFrame() const {
@@ -66,11 +105,18 @@ void TButton::Paint() {
   c.Font()->SetColor(Enabled() ? clBtnText : clGrayText);
   TRect text = Pushed() ? r.Offset(1, 1) : r;
   c.DrawText(Caption(), text, tfCenter | tfVCenter | tfSingleLine);
-  if (Focused()) {
-    const TRect all = ClientRect();
-    c.DrawFocusRect({all.Left + kFocusInset, all.Top + kFocusInset, all.Right - kFocusInset,
-                     all.Bottom - kFocusInset});
-  }
+  if (alwaysShowsFocus_ && Focused()) c.DrawFocusRect(FocusFrame());
+}
+
+TRect TButton::FocusFrame() const {
+  const TRect all = ClientRect();
+  return {all.Left + kFocusInset, all.Top + kFocusInset, all.Right - kFocusInset,
+          all.Bottom - kFocusInset};
+}
+
+// The window draws the frame over the face while the keyboard is in use.
+TRect TButton::FocusCueRect() const {
+  return alwaysShowsFocus_ ? TRect{} : FocusFrame();
 }
 
 void TButton::SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld) {
@@ -109,7 +155,7 @@ void TButton::KeyDown(uint16_t& key, TShiftState shift) {
       SetPushState(mouseHeld_, pointerOn_, true);
       break;
     case vkEscape:
-      if (TForm* form = ParentForm(*this)) form->KeyDown(key, shift);
+      if (TWinControl* root = TreeRoot()) root->KeyDown(key, shift);
       break;
     default:
       break;
