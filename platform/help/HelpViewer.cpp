@@ -1,6 +1,5 @@
 #include "platform/help/HelpViewer.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/classes/ClassBuilder.h"
@@ -9,6 +8,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/FormPlacement.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 
@@ -32,7 +32,8 @@ const TClassInfo& THelpViewer::StaticClass() {
 THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsSizeable);
   SetClientSize(kClientWidth, kClientHeight);
-  PlaceBesideMainForm();
+  const TRect place = BesideMainForm(*this, kMinClientWidth);
+  SetBounds(place.Left, place.Top, place.Width(), place.Height());
   Font()->SetName("Liberation Sans");
   Font()->SetHeight(-13);
 
@@ -84,37 +85,6 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
 
 THelpViewer::~THelpViewer() {
   if (current_ == this) current_ = nullptr;
-}
-
-void THelpViewer::PlaceBesideMainForm() {
-  // At a large scale the screen holds fewer of our pixels than the viewer's own size.
-  const TRect screen = Host().WorkArea();
-  int width = std::min(Width(), screen.Width());
-  const int height = std::min(Height(), screen.Height());
-  const TForm* main = Application ? Application->MainForm() : nullptr;
-  if (!main || main == this) {
-    SetBounds(Left(), Top(), width, height);
-    return;
-  }
-  const TRect beside = main->BoundsRect();
-  const int roomRight = screen.Right - beside.Right;
-  const int roomLeft = beside.Left - screen.Left;
-  const int minWidth = std::min(width, kMinClientWidth + NonClientWidth());
-  int left;
-  if (roomRight >= width) {
-    left = beside.Right;
-  } else if (roomLeft >= width) {
-    left = beside.Left - width;
-  } else if (std::max(roomRight, roomLeft) >= minWidth) {
-    width = std::max(roomRight, roomLeft);
-    left = roomRight >= roomLeft ? beside.Right : beside.Left - width;
-  } else {
-    // No room beside it: on the same screen, at its edge away from the main window, over
-    // as little of it as can be.
-    left = roomRight >= roomLeft ? screen.Right - width : screen.Left;
-  }
-  const int top = std::clamp(beside.Top, screen.Top, screen.Bottom - height);
-  SetBounds(left, top, width, height);
 }
 
 void THelpViewer::KeyDown(uint16_t& key, TShiftState shift) {

@@ -38,9 +38,6 @@ class THelpViewer : public TForm {
   bool DoMouseWheel(TShiftState shift, int notches) override;
 
  private:
-  // Beside the main window, on the side where the screen has room, narrower if need be;
-  // on the same screen otherwise. Never larger than the screen's work area.
-  void PlaceBesideMainForm();
   // The caption, the Back button and the scroll bar follow the page.
   void PageChanged();
 
