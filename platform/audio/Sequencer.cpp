@@ -6,15 +6,21 @@
 #include "platform/audio/Synthesizer.h"
 #include "platform/host/Host.h"
 
+namespace {
+
+// The sequencer with a song open, if any.
+TSequencer* holder = nullptr;
+
+}  // namespace
+
 TSequencer::~TSequencer() {
   Close();
 }
 
 void TSequencer::Open(TMidiSong song) {
   Close();
+  if (holder) holder->Close();
   TSoundOutput& output = TSoundOutput::Instance();
-  if (output.Listener())
-    throw EMediaError("The MIDI sequencer is in use by another player; close that one first.");
   TAudioFormat format;
   try {
     format = output.Attach(Host());
@@ -24,6 +30,7 @@ void TSequencer::Open(TMidiSong song) {
   output.Load(LoadedSynthesizer(format.SampleRate),
               std::make_shared<const TMidiSong>(std::move(song)), *this);
   open_ = true;
+  holder = this;
 }
 
 void TSequencer::Play() {
@@ -49,6 +56,7 @@ void TSequencer::Close() {
   TSoundOutput& output = TSoundOutput::Instance();
   output.Unload();
   open_ = false;
+  holder = nullptr;
 }
 
 void TSequencer::SongEnded(uint64_t play, TSongEnd how) {

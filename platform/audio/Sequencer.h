@@ -1,8 +1,9 @@
 // TSequencer: plays a MIDI song through the process's synthesizer and the host's sound
-// output (TSoundOutput), one per media player. Its calls come from the window thread
-// and return at once (but Open, which waits for the synthesizer); the song's events are
-// played on the audio thread at their exact sample times. Only one sequencer of the
-// process has a song open at a time, as there is one synthesizer.
+// output (TSoundOutput), one per player (a media player, a window that plays songs made in
+// memory). Its calls come from the window thread and return at once (but Open, which
+// waits for the synthesizer); the song's events are played on the audio thread at their
+// exact sample times. Only one sequencer of the process has a song open at a time, as
+// there is one synthesizer: the newest open wins, and the one it displaces is closed.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,10 @@ class TSequencer final : private TSongListener {
   TSequencer& operator=(const TSequencer&) = delete;
 
   // Closes what is open, waits for the synthesizer to be loaded and opens the host's
-  // sound output when it is not open. Throws EMediaError with a reason a user can act
-  // on (no sound font, no sound output, another player has the sequencer) and is then
-  // closed.
+  // sound output when it is not open. Another sequencer with a song open is closed first,
+  // without a word to its OnFinished, as a new play on one player stops the last. Throws
+  // EMediaError with a reason a user can act on (no sound font, no sound output) and is
+  // then closed.
   void Open(TMidiSong song);
   // Plays the open song from its start (again, when it plays already); throws
   // EMediaError when none is open or the sound output cannot start again.
@@ -30,6 +32,7 @@ class TSequencer final : private TSongListener {
   void Stop();
   // Stops and closes the song; does nothing when none is open.
   void Close();
+  // From Open until Close, or until another sequencer opens a song.
   bool IsOpen() const { return open_; }
   // From Play until the song has ended, or until Stop or Close.
   bool Playing() const { return playing_; }

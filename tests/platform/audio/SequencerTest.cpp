@@ -255,14 +255,30 @@ TEST_F(SequencerTest, OutputRestsWhenNothingSoundsAndTheNextPlaySoundsAtOnce) {
   EXPECT_EQ(EstimateNotes(sound, rate_), std::vector<int>{64});
 }
 
-TEST_F(SequencerTest, OnlyOnePlayerHasTheSequencerAtATime) {
+TEST_F(SequencerTest, TheNewestOpenWinsAndTheDisplacedPlayerIsClosedQuietly) {
   TSequencer first, second;
+  int firstFinished = 0;
+  first.OnFinished = [&](TSongEnd) { ++firstFinished; };
   first.Open(PianoNotes(kGMajor));
-  EXPECT_THROW(second.Open(PianoNotes(kBMinor)), EMediaError);
-  EXPECT_FALSE(second.IsOpen());
-  first.Close();
+  first.Play();
+  Render(0.6);
   second.Open(PianoNotes(kBMinor));
-  EXPECT_TRUE(second.IsOpen());
+  second.Play();
+  EXPECT_FALSE(first.IsOpen());
+  EXPECT_FALSE(first.Playing());
+  EXPECT_THROW(first.Play(), EMediaError);
+  first.Close();
+  first.Stop();
+  EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kBMinor) << "the displaced player stopped the new";
+  RunPostedTasks();
+  EXPECT_EQ(firstFinished, 0);
+  EXPECT_FALSE(second.Playing());
+
+  // And back: the first takes it again.
+  first.Open(PianoNotes(kGMajor));
+  first.Play();
+  EXPECT_FALSE(second.IsOpen());
+  EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kGMajor);
 }
 
 TEST_F(SequencerTest, DestroyedSequencerGetsNoNotice) {
