@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <exception>
-#include <thread>
 
 #include "platform/audio/MediaFile.h"
 #include "platform/audio/Sequencer.h"
@@ -27,45 +25,11 @@ bool EndsWithNoCase(const std::string& text, std::string_view end) {
                     });
 }
 
-const char* DeviceName(TMPDeviceTypes type) {
-  switch (type) {
-    case dtAVIVideo:
-      return "AVI video";
-    case dtCDAudio:
-      return "CD audio";
-    case dtDAT:
-      return "digital audio tape";
-    case dtDigitalVideo:
-      return "digital video";
-    case dtMMMovie:
-      return "multimedia movie";
-    case dtOverlay:
-      return "video overlay";
-    case dtScanner:
-      return "scanner";
-    case dtVCR:
-      return "video cassette recorder";
-    case dtVideodisc:
-      return "videodisc";
-    case dtWaveAudio:
-      return "waveform audio";
-    case dtAutoSelect:
-    case dtOther:
-    case dtSequencer:
-      break;
-  }
-  return "other";
-}
-
-// The MIDI sequencer is the only device: a file opens on it when the device type says so,
-// or, chosen automatically, when its name ends in ".mid" or ".rmi" (a MIDI file in a RIFF
-// wrapper), in any case.
+// A file opens on the sequencer when the device type names it or, chosen automatically,
+// when its name ends in ".mid" or ".rmi" (a MIDI file in a RIFF wrapper), in any case.
 void CheckDevice(TMPDeviceTypes type, const std::string& fileName) {
   if (fileName.empty()) throw EMCIDeviceError("No media file to open: the file name is empty");
   if (type == dtSequencer) return;
-  if (type != dtAutoSelect)
-    throw EMCIDeviceError("Cannot open \"" + fileName + "\" on the " + DeviceName(type) +
-                          " device: the only media device here is the MIDI sequencer");
   if (!EndsWithNoCase(fileName, ".mid") && !EndsWithNoCase(fileName, ".rmi"))
     throw EMCIDeviceError("Cannot open \"" + fileName +
                           "\": only MIDI files (.mid) can be played, and this is not one");
@@ -79,10 +43,7 @@ const TClassInfo& TMediaPlayer::StaticClass() {
     TClassBuilder<C> b("TMediaPlayer", &TCustomControl::StaticClass());
     b.Creatable()
         .Boolean("AutoOpen", &C::AutoOpen, &C::SetAutoOpen, false)
-        .Enum("DeviceType", &C::DeviceType, &C::SetDeviceType,
-              {"dtAutoSelect", "dtAVIVideo", "dtCDAudio", "dtDAT", "dtDigitalVideo", "dtMMMovie",
-               "dtOther", "dtOverlay", "dtScanner", "dtSequencer", "dtVCR", "dtVideodisc",
-               "dtWaveAudio"},
+        .Enum("DeviceType", &C::DeviceType, &C::SetDeviceType, {"dtAutoSelect", "dtSequencer"},
               std::optional<TMPDeviceTypes>(dtAutoSelect))
         .Boolean("Enabled", &C::Enabled, &C::SetEnabled, true)
         .Set("EnabledButtons", &C::EnabledButtons, &C::SetEnabledButtons, MediaButtonNames(),
@@ -123,12 +84,11 @@ TMediaPlayer::~TMediaPlayer() {
 
 void TMediaPlayer::Open() {
   const bool notify = notify_;
-  wait_ = notify_ = false;
+  notify_ = false;
   CloseDevice();
   try {
     CheckDevice(deviceType_, fileName_);
     TMidiSong song = LoadMidiFile(fileName_);
-    songUs_ = song.DurationUs;
     if (!sequencer_) {
       sequencer_ = std::make_unique<TSequencer>();
       sequencer_->OnFinished = [this](TSongEnd how) { SongFinished(how); };
@@ -144,8 +104,8 @@ void TMediaPlayer::Open() {
 }
 
 void TMediaPlayer::Play() {
-  const bool notify = notify_, wait = wait_;
-  wait_ = notify_ = false;
+  const bool notify = notify_;
+  notify_ = false;
   if (!open_) throw EMCIDeviceError("No MCI device open");
   if (noticePending_) EndNotice(nvSuperseded);
   try {
@@ -156,12 +116,11 @@ void TMediaPlayer::Play() {
     return;
   }
   noticePending_ = notify;
-  if (wait) WaitForEnd();
 }
 
 void TMediaPlayer::Stop() {
   const bool notify = notify_;
-  wait_ = notify_ = false;
+  notify_ = false;
   if (!open_) return;
   sequencer_->Stop();
   if (noticePending_) EndNotice(nvAborted);
@@ -171,7 +130,7 @@ void TMediaPlayer::Stop() {
 void TMediaPlayer::Close() {
   if (!open_) return;
   const bool notify = notify_;
-  wait_ = notify_ = false;
+  notify_ = false;
   CloseDevice();
   if (notify) PostNotice(nvSuccessful);
 }
@@ -206,21 +165,6 @@ void TMediaPlayer::PostNotice(TMPNotifyValues value) {
     player->notifyValue_ = value;
     if (player->OnNotify) player->OnNotify(player);
   });
-}
-
-// The end of the song, or the loss of the sound output, comes as a task posted to the
-// window thread, so the wait runs posted tasks, and nothing else, until the song is over.
-// A sound device that stalls without going away would end neither, so the wait gives up
-// a while after the song's own length.
-void TMediaPlayer::WaitForEnd() {
-  using namespace std::chrono;
-  const auto giveUp = steady_clock::now() + microseconds(songUs_) + seconds(2);
-  while (sequencer_->Playing() && steady_clock::now() < giveUp) {
-    if (const std::function<void()> task = Host().TakePostedTask())
-      task();
-    else
-      std::this_thread::sleep_for(milliseconds(1));
-  }
 }
 
 void TMediaPlayer::Loaded() {

@@ -16,32 +16,12 @@
 class TSequencer;
 enum class TSongEnd : uint8_t;
 
-// The kinds of media device. dtAutoSelect picks the device from the file name's extension.
-enum TMPDeviceTypes : uint8_t {
-  dtAutoSelect,
-  dtAVIVideo,
-  dtCDAudio,
-  dtDAT,
-  dtDigitalVideo,
-  dtMMMovie,
-  dtOther,
-  dtOverlay,
-  dtScanner,
-  dtSequencer,
-  dtVCR,
-  dtVideodisc,
-  dtWaveAudio,
-};
+// The media device a file opens on: the MIDI sequencer, the only one there is, either
+// named or picked from the file name's extension.
+enum TMPDeviceTypes : uint8_t { dtAutoSelect, dtSequencer };
 
-enum TMPModes : uint8_t {
-  mpNotReady,
-  mpStopped,
-  mpPlaying,
-  mpRecording,
-  mpSeeking,
-  mpPaused,
-  mpOpen
-};
+// What the device is doing: nothing open, open and silent, or playing.
+enum TMPModes : uint8_t { mpNotReady, mpStopped, mpPlaying };
 // How the command that asked for a notice ended.
 enum TMPNotifyValues : uint8_t { nvSuccessful, nvSuperseded, nvAborted, nvFailure };
 
@@ -64,7 +44,7 @@ class TMediaPlayer : public TCustomControl {
   // it; returns when the device is ready. Throws EMCIDeviceError, saying what went wrong,
   // and stays closed when it cannot.
   void Open();
-  // Starts playing from the beginning and returns at once (unless Wait is set). Throws
+  // Starts playing from the beginning and returns at once. Throws
   // EMCIDeviceError "No MCI device open" when nothing is open; other failures are not
   // raised (a Notify asked for reports nvFailure).
   void Play();
@@ -75,11 +55,8 @@ class TMediaPlayer : public TCustomControl {
   bool IsOpen() const { return open_; }
   TMPModes Mode() const;
 
-  // Apply to the next command only. Wait makes the next Play return only once the file
-  // has played to its end. Notify makes the next command raise OnNotify, from the message
-  // loop, once it has ended; NotifyValue then tells how.
-  bool Wait() const { return wait_; }
-  void SetWait(bool v) { wait_ = v; }
+  // Applies to the next command only: it raises OnNotify, from the message loop, once the
+  // command has ended; NotifyValue then tells how.
   bool Notify() const { return notify_; }
   void SetNotify(bool v) { notify_ = v; }
   TMPNotifyValues NotifyValue() const { return notifyValue_; }
@@ -95,8 +72,6 @@ class TMediaPlayer : public TCustomControl {
   bool ButtonWorks(TMPBtnType button) const;
   // Where a visible button lies in the client area; empty for a hidden one.
   TRect ButtonRect(TMPBtnType button) const;
-  // The button a click or the space bar works; the arrow keys move it between buttons.
-  TMPBtnType FocusButton() const { return focusButton_; }
   // What a click on the button does.
   void ButtonClick(TMPBtnType button);
 
@@ -121,19 +96,17 @@ class TMediaPlayer : public TCustomControl {
   // Ends the notice that the last Play asked for.
   void EndNotice(TMPNotifyValues value);
   void SongFinished(TSongEnd how);
-  void WaitForEnd();
 
   std::string fileName_;
   TMPDeviceTypes deviceType_ = dtAutoSelect;
   bool autoOpen_ = false;
-  bool wait_ = false;
   bool notify_ = false;
   TMPNotifyValues notifyValue_ = nvSuccessful;
   bool noticePending_ = false;  // the sounding Play asked for a notice at its end
   bool open_ = false;
-  uint64_t songUs_ = 0;  // the open song's length
   TButtonSet enabledButtons_ = kAllMediaButtons;
   TButtonSet visibleButtons_ = kAllMediaButtons;
+  // The button a click or the space bar works; the arrow keys move it between buttons.
   TMPBtnType focusButton_ = btPlay;
   int pushed_ = -1;  // the button the mouse holds down, or -1
   int held_ = -1;    // the button the left press went down on, or -1

@@ -220,7 +220,6 @@ TEST_F(TMainWindowLayoutTest, MediaPlayerIsHiddenClosedWithPlayAndStopAndItsDefa
   EXPECT_FALSE(p.AutoOpen());
   EXPECT_EQ(p.FileName(), "");
   EXPECT_FALSE(p.IsOpen());
-  EXPECT_FALSE(p.Wait());
 }
 
 TEST_F(TMainWindowLayoutTest, MenuHasFileAndHelpWithTheirItemsBoundToTheirHandlers) {

@@ -4,11 +4,8 @@
 // host's output and estimating its pitches.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/classes/Exceptions.h"
@@ -85,7 +82,6 @@ TEST_F(MediaPlayerTest, ANewPlayerIsClosedAndShowsEveryButton) {
   EXPECT_FALSE(fresh.AutoOpen());
   EXPECT_FALSE(fresh.IsOpen());
   EXPECT_EQ(fresh.Mode(), mpNotReady);
-  EXPECT_FALSE(fresh.Wait());
   EXPECT_FALSE(fresh.Notify());
   EXPECT_EQ(fresh.EnabledButtons(), kAllMediaButtons);
   EXPECT_EQ(fresh.VisibleButtons(), kAllMediaButtons);
@@ -129,26 +125,6 @@ TEST_F(MediaPlayerTest, StopSilencesAndThePlayAfterStartsFromTheBeginning) {
   EXPECT_EQ(HearToTheEnd(), (std::vector<int>{60, 62, 64}));
 }
 
-TEST_F(MediaPlayerTest, WaitMakesTheNextPlayReturnOnlyOnceTheSongHasEnded) {
-  OpenFile("tune.mid");
-  // A sound card of its own pulls the sound while the window thread waits.
-  std::atomic<bool> done = false;
-  std::atomic<int> frames = 0;
-  std::thread card([&] {
-    while (!done) frames += static_cast<int>(host().PullAudio(256).size() / 2);
-  });
-  player->SetWait(true);
-  player->Play();
-  done = true;
-  card.join();
-  EXPECT_EQ(player->Mode(), mpStopped);
-  // The last note is let go 1.45 seconds in.
-  EXPECT_GE(frames, kAudioRate * 29 / 20) << "Play returned before the song's end was rendered";
-  EXPECT_FALSE(player->Wait()) << "Wait applies to one command";
-  player->Play();
-  EXPECT_EQ(player->Mode(), mpPlaying) << "the next Play returns at once";
-}
-
 TEST_F(MediaPlayerTest, ALostSoundOutputEndsThePlayAndTheNoticeSaysItFailed) {
   std::vector<TMPNotifyValues> notices;
   player->OnNotify = [&](TObject*) { notices.push_back(player->NotifyValue()); };
@@ -160,23 +136,6 @@ TEST_F(MediaPlayerTest, ALostSoundOutputEndsThePlayAndTheNoticeSaysItFailed) {
   Application->ProcessMessages();
   EXPECT_EQ(player->Mode(), mpStopped);
   EXPECT_EQ(notices, (std::vector<TMPNotifyValues>{nvFailure}));
-
-  // A play that waits for its end returns as soon as the output goes.
-  player->Open();
-  std::atomic<bool> lost = false;
-  std::thread card([&] {
-    host().PullAudio(kAudioRate / 10);
-    host().LoseAudio();
-    lost = true;
-  });
-  player->SetWait(true);
-  const auto start = std::chrono::steady_clock::now();
-  player->Play();
-  const auto waited = std::chrono::steady_clock::now() - start;
-  card.join();
-  EXPECT_TRUE(lost);
-  EXPECT_EQ(player->Mode(), mpStopped);
-  EXPECT_LT(waited, std::chrono::seconds(1)) << "the wait outlasted its lost output";
 }
 
 TEST_F(MediaPlayerTest, OpenClosesWhatWasOpenSoOnlyTheNewFileSounds) {
@@ -224,7 +183,7 @@ TEST_F(MediaPlayerTest, TheFileTypeChoosesTheDevice) {
       {"song.Mid", dtAutoSelect, true},   {"song.rmi", dtAutoSelect, true},
       {"song.midi", dtAutoSelect, false}, {"song.wav", dtAutoSelect, false},
       {"song", dtAutoSelect, false},      {"song.dat", dtSequencer, true},
-      {"song.mid", dtWaveAudio, false},   {"song.mid", dtCDAudio, false},
+      {"song.mid", dtSequencer, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Name) + " as device type " + std::to_string(c.Type));
@@ -247,13 +206,6 @@ TEST_F(MediaPlayerTest, EveryFailedOpenSaysWhatIsWrongAndLeavesThePlayerClosed) 
       {"not a MIDI file's name", [&] { player->SetFileName(File("song.wav", kRising)); },
        "Cannot open \"" + (folder.Path() / "song.wav").string() +
            "\": only MIDI files (.mid) can be played"},
-      {"a device there is not",
-       [&] {
-         player->SetFileName(File("song.mid", kRising));
-         player->SetDeviceType(dtVideodisc);
-       },
-       "Cannot open \"" + (folder.Path() / "song.mid").string() +
-           "\" on the videodisc device: the only media device here is the MIDI sequencer"},
       {"a missing file", [&] { player->SetFileName((folder.Path() / "gone.mid").string()); },
        "Cannot find the file " + (folder.Path() / "gone.mid").string()},
       {"a damaged file", [&] { player->SetFileName(File("bad.mid", Text("MThd\x01"))); },
