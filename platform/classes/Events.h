@@ -8,7 +8,8 @@
 
 class TObject;
 
-enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+// What closing a form does, as its OnClose handler leaves it: nothing, hide it, or destroy it.
+enum TCloseAction : uint8_t { caNone, caHide, caFree };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =

@@ -30,10 +30,6 @@ const TClassInfo& TForm::StaticClass() {
     b.Boolean("Ctl3D", &TForm::Ctl3D, &TForm::SetCtl3D, true);
     b.Object("Font", &TForm::Font)
         .Reference<TMainMenu>("Menu", &TForm::Menu, &TForm::SetMenu)
-        .Enum(
-            "Position", &TForm::Position, &TForm::SetPosition,
-            {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter"},
-            std::optional<TPosition>(poDesigned))
         .Boolean("Visible", &TForm::Visible, &TForm::SetVisible, false)
         .Event("OnClick", &TForm::OnClick)
         .Event("OnClose", &TForm::OnClose)

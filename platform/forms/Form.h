@@ -18,13 +18,6 @@ class TMainMenu;
 enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIconFlag : uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = uint8_t;
-enum TPosition : uint8_t {
-  poDesigned,
-  poDefault,
-  poDefaultPosOnly,
-  poDefaultSizeOnly,
-  poScreenCenter
-};
 
 class TForm : public TWinControl, public TWindowRoot, public TModalResultTaker {
   TM_CLASS_INFO
@@ -39,8 +32,6 @@ class TForm : public TWinControl, public TWindowRoot, public TModalResultTaker {
   void SetBorderStyle(TFormBorderStyle v);
   TBorderIcons BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(TBorderIcons v) { borderIcons_ = v; }
-  TPosition Position() const { return position_; }
-  void SetPosition(TPosition v) { position_ = v; }
 
   TRect ClientRect() const override { return {0, 0, clientWidth_, clientHeight_}; }
   void SetClientSize(int width, int height) override;
@@ -98,7 +89,6 @@ class TForm : public TWinControl, public TWindowRoot, public TModalResultTaker {
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
-  TPosition position_ = poDesigned;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   TMainMenu* menu_ = nullptr;

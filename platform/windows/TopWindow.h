@@ -62,7 +62,6 @@ class TTopWindow {
   void SetAcceptsInput(bool v);
 
   // --- Mouse (TMouseRouter) ----------------------------------------------------------
-  TControl* ControlAtWindowPoint(TPoint p) const { return mouse_.ControlAt(p); }
   TControl* Capture() const { return mouse_.Capture(); }
   void SetCapture(TControl* control) { mouse_.SetCapture(control); }
   void ReleaseCapture(TControl* control) { mouse_.ReleaseCapture(control); }
@@ -72,8 +71,6 @@ class TTopWindow {
   TWinControl* Focused() const { return focus_.Focused(); }
   void SetFocusedControl(TWinControl* control) { focus_.SetFocused(control); }
   bool SelectNext(bool forward) { return focus_.SelectNext(forward); }
-  bool ShowsFocusCues() const { return focus_.ShowsCues(); }
-  void SetShowsFocusCues(bool v) { focus_.SetShowsCues(v); }
 
   // --- Changes in the tree -----------------------------------------------------------
   // A control leaves the window (detached, hidden, disabled or destroyed): it loses the
