@@ -36,9 +36,10 @@ void TSequencer::Open(TMidiSong song) {
 void TSequencer::Play() {
   if (!open_) throw EMediaError("No MIDI song is open.");
   try {
-    play_ = TSoundOutput::Instance().Play();
+    play_ = heard_ = TSoundOutput::Instance().Play();
   } catch (const EHostError& e) {
     playing_ = false;
+    heard_ = 0;
     throw EMediaError("The MIDI sequencer cannot play: " + e.Message());
   }
   playing_ = true;
@@ -47,12 +48,14 @@ void TSequencer::Play() {
 void TSequencer::Stop() {
   if (!open_) return;
   playing_ = false;
+  heard_ = 0;
   TSoundOutput::Instance().Stop();
 }
 
 void TSequencer::Close() {
   if (!open_) return;
   playing_ = false;
+  heard_ = 0;
   TSoundOutput& output = TSoundOutput::Instance();
   output.Unload();
   open_ = false;
@@ -62,5 +65,17 @@ void TSequencer::Close() {
 void TSequencer::SongEnded(uint64_t play, TSongEnd how) {
   if (!playing_ || play != play_) return;
   playing_ = false;
+  // A played end has still to leave the output; a lost one is heard no more.
+  if (how == TSongEnd::OutputLost) heard_ = 0;
   if (OnFinished) OnFinished(how);
+}
+
+std::optional<uint64_t> TSequencer::HeardUs() const {
+  if (!heard_) return std::nullopt;
+  return TSoundOutput::Instance().HeardUs(heard_, Host().AudioClockNs());
+}
+
+std::optional<int64_t> TSequencer::LeavesOutputNs(uint64_t songUs) const {
+  if (!heard_) return std::nullopt;
+  return TSoundOutput::Instance().LeavesOutputNs(heard_, songUs);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/audio/MidiSong.h"
 #include "platform/audio/SoundOutput.h"
@@ -37,6 +38,15 @@ class TSequencer final : private TSongListener {
   // From Play until the song has ended, or until Stop or Close.
   bool Playing() const { return playing_; }
 
+  // Where the last play stands as it is heard: the song time, in microseconds from its
+  // start, whose sound leaves the output now, the output's delay counted. None before
+  // its first sound reaches the output, once its end has left it, and from Stop, Close,
+  // another sequencer's open or a lost output on. Wait-free; window thread.
+  std::optional<uint64_t> HeardUs() const;
+  // When the moment `songUs` of the last play leaves the output, on the host's audio
+  // clock (THost::AudioClockNs); none when HeardUs could tell nothing of the play.
+  std::optional<int64_t> LeavesOutputNs(uint64_t songUs) const;
+
   // Called on the window thread when the song that plays has ended.
   std::function<void(TSongEnd)> OnFinished;
 
@@ -45,5 +55,6 @@ class TSequencer final : private TSongListener {
 
   bool open_ = false;
   bool playing_ = false;
-  uint64_t play_ = 0;  // the sound output's number for the last play
+  uint64_t play_ = 0;   // the sound output's number for the last play
+  uint64_t heard_ = 0;  // the play that may still be heard, 0 for none
 };

@@ -19,6 +19,7 @@ uint64_t TSongRenderer::FrameOf(uint64_t timeUs) const {
 }
 
 void TSongRenderer::Start(const TMidiSong* song, uint64_t play) {
+  bufferFrame_ = 0;
   if (synth_ && (fadeLeft_ > 0 || synth_->Sounding())) {
     waiting_ = TPlay{song, play};
     FadeOut();
@@ -56,11 +57,13 @@ void TSongRenderer::Begin(TPlay play) {
   frame_ = 0;
   endFrame_ = 0;
   if (!synth_) return;
+  if (place_.Play == 0) place_ = {play.Number, -int64_t{bufferFrame_}, 0};
   // Nothing that the last song changed carries over into this one.
   synth_->Reset();
   const TMidiSong& song = *playing_.Song;
   const uint64_t lastUs = song.Events.empty() ? 0 : song.Events.back().TimeUs;
   endFrame_ = FrameOf(std::max(song.DurationUs, lastUs));
+  if (place_.Play == play.Number) place_.EndFrame = endFrame_;
 }
 
 uint64_t TSongRenderer::PlayDue() {
@@ -92,10 +95,12 @@ void TSongRenderer::Fade(float* stereo, int frames) {
 }
 
 void TSongRenderer::Render(float* stereo, int frames) {
+  place_ = {};
   if (!synth_) {
     std::fill(stereo, stereo + 2 * frames, 0.0f);
     return;
   }
+  if (playing_.Song) place_ = {playing_.Number, static_cast<int64_t>(frame_), endFrame_};
   for (int done = 0; done < frames;) {
     uint64_t n = static_cast<uint64_t>(frames - done);
     if (playing_.Song) n = std::min(n, PlayDue());
@@ -104,6 +109,7 @@ void TSongRenderer::Render(float* stereo, int frames) {
     float* out = stereo + 2 * done;
     synth_->Render(out, count);
     if (playing_.Song) frame_ += n;
+    bufferFrame_ = done + count;
     if (fadeLeft_ > 0) Fade(out, count);
     done += count;
   }

@@ -17,6 +17,14 @@
 
 class TSongRenderer {
  public:
+  // The play that sounded in the last buffer rendered and where its song stood then.
+  struct TPlace {
+    uint64_t Play = 0;  // 0 when none sounded
+    // The song's frame at the buffer's first frame; negative when it began inside it.
+    int64_t FrameAtStart = 0;
+    uint64_t EndFrame = 0;  // the song's end
+  };
+
   // The fade that ends a stopped song: short enough not to delay the next song, long
   // enough that cutting a full-scale note does not click.
   static constexpr int kFadeUs = 5000;
@@ -39,6 +47,7 @@ class TSongRenderer {
   uint64_t TakeEnded() { return std::exchange(ended_, 0); }
   // Whether nothing plays, waits to, fades or sounds.
   bool Quiet() const;
+  const TPlace& LastPlace() const { return place_; }
 
  private:
   struct TPlay {
@@ -64,4 +73,6 @@ class TSongRenderer {
   int fadeFrames_ = 0;
   int fadeLeft_ = 0;  // 0 when no fade runs
   uint64_t ended_ = 0;
+  TPlace place_;
+  int bufferFrame_ = 0;  // of the buffer rendering, where the current stretch ends
 };

@@ -72,6 +72,33 @@ void TSoundOutput::Unload() {
   Stop();
 }
 
+const TSoundOutput::TRendered* TSoundOutput::RenderedWith(uint64_t play) {
+  TRendered newest;
+  if (renderedHandOver_.Take(newest)) rendered_ = newest;
+  return play && rendered_.Place.Play == play ? &rendered_ : nullptr;
+}
+
+std::optional<uint64_t> TSoundOutput::HeardUs(uint64_t play, int64_t clockNs) {
+  const TRendered* rendered = RenderedWith(play);
+  if (!rendered || format_.SampleRate <= 0) return std::nullopt;
+  const int64_t rate = format_.SampleRate;
+  const int64_t sinceNs = clockNs - rendered->ClockNs - host_->AudioDelayNs();
+  // Whole seconds apart, so that a long wait does not overflow.
+  const int64_t frame = rendered->Place.FrameAtStart + sinceNs / 1000000000 * rate +
+                        sinceNs % 1000000000 * rate / 1000000000;
+  if (frame < 0 || static_cast<uint64_t>(frame) >= rendered->Place.EndFrame) return std::nullopt;
+  return static_cast<uint64_t>(frame / rate * 1000000 + frame % rate * 1000000 / rate);
+}
+
+std::optional<int64_t> TSoundOutput::LeavesOutputNs(uint64_t play, uint64_t songUs) {
+  const TRendered* rendered = RenderedWith(play);
+  if (!rendered || format_.SampleRate <= 0) return std::nullopt;
+  const int64_t rate = format_.SampleRate;
+  const int64_t start = rendered->Place.FrameAtStart;
+  const int64_t startNs = start / rate * 1000000000 + start % rate * 1000000000 / rate;
+  return rendered->ClockNs + host_->AudioDelayNs() + static_cast<int64_t>(songUs) * 1000 - startNs;
+}
+
 void TSoundOutput::Publish(std::shared_ptr<TSynthesizer> synthesizer,
                            std::shared_ptr<const TMidiSong> song) {
   ++request_.Version;
@@ -165,6 +192,7 @@ void TSoundOutput::Follow(const TRequest& r) {
 }
 
 void TSoundOutput::Render(float* out, int frames) {
+  const int64_t clockNs = host_->AudioClockNs();
   TRequest request;
   if (handOver_.Take(request)) {
     waiting_ = request;
@@ -182,6 +210,7 @@ void TSoundOutput::Render(float* out, int frames) {
     followDue_ = false;
   }
   renderer_.Render(out, frames);
+  if (renderer_.LastPlace().Play) renderedHandOver_.Publish({renderer_.LastPlace(), clockNs});
   const uint64_t ended = renderer_.TakeEnded();
   const bool quiet = renderer_.Quiet();
   // Once all is quiet, nothing of the last song stays in the synthesizer's channels.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/HandOver.h"
@@ -57,6 +58,14 @@ class TSoundOutput final : public TAudioSource {
   void Unload();
   // Who loaded the song, until it is unloaded; none when nothing is loaded.
   TSongListener* Listener() const { return listener_; }
+  // The song time, in microseconds from its start, of play `play` whose sound leaves the
+  // output at `clockNs` on the host's audio clock, the output's delay counted; none when
+  // nothing of the play has been rendered yet, or that moment lies before its start or
+  // past its end.
+  std::optional<uint64_t> HeardUs(uint64_t play, int64_t clockNs);
+  // When the moment `songUs` of play `play` leaves the output, on the host's audio clock;
+  // none before the play has been rendered.
+  std::optional<int64_t> LeavesOutputNs(uint64_t play, uint64_t songUs);
 
   // --- TAudioSource ------------------------------------------------------------------
   void Render(float* out, int frames) override;
@@ -75,6 +84,11 @@ class TSoundOutput final : public TAudioSource {
     bool Playing = false;
     uint64_t Stops = 0;  // a new count stops it
   };
+  // Where a play stood in a buffer rendered at `ClockNs` on the host's audio clock.
+  struct TRendered {
+    TSongRenderer::TPlace Place;
+    int64_t ClockNs = 0;
+  };
   // Something the audio thread may use until it has taken request `Version`.
   struct TRetired {
     std::shared_ptr<const void> Thing;
@@ -84,6 +98,8 @@ class TSoundOutput final : public TAudioSource {
   TSoundOutput() = default;
   // Hands the request on, with the synthesizer and song it names.
   void Publish(std::shared_ptr<TSynthesizer> synthesizer, std::shared_ptr<const TMidiSong> song);
+  // The last buffer rendered with play `play` in it, if any.
+  const TRendered* RenderedWith(uint64_t play);
   // Frees what the audio thread no longer uses; everything retired when none runs.
   void Reclaim(bool all);
   // Takes the audio thread's part while no audio thread runs.
@@ -104,15 +120,17 @@ class TSoundOutput final : public TAudioSource {
   std::shared_ptr<TSynthesizer> requestedSynth_;  // named by request_
   std::shared_ptr<const TMidiSong> requestedSong_;
   std::vector<TRetired> retired_;
+  TRendered rendered_;  // the last buffer with a play in it that the window thread heard of
   uint64_t plays_ = 0;
   TAudioFormat format_;
 
   // Between the two.
   THandOver<TRequest> handOver_;
-  std::atomic<uint64_t> taken_ = 1;       // the last request version the audio thread took
-  std::atomic<uint64_t> ended_ = 0;       // the play that ended, not yet told
-  std::atomic<uint64_t> quietSince_ = 0;  // quiet after this request version; 0 sounding
-  std::atomic<uint64_t> restWanted_ = 0;  // quiet long enough after this version
+  THandOver<TRendered> renderedHandOver_;  // from the audio thread
+  std::atomic<uint64_t> taken_ = 1;        // the last request version the audio thread took
+  std::atomic<uint64_t> ended_ = 0;        // the play that ended, not yet told
+  std::atomic<uint64_t> quietSince_ = 0;   // quiet after this request version; 0 sounding
+  std::atomic<uint64_t> restWanted_ = 0;   // quiet long enough after this version
 
   // The audio thread.
   TRequest seen_;

@@ -143,6 +143,8 @@ TAudioFormat THeadlessHost::OpenAudio(TAudioSource& source) {
   source_ = &source;
   resting_ = false;
   lost_ = nullptr;
+  openedAtNs_ = audioClockNs_;
+  openFrames_ = 0;
   return audioFormat_;
 }
 
@@ -180,6 +182,9 @@ std::vector<float> THeadlessHost::PullAudio(int frames) {
     source_->Render(&out[2 * static_cast<size_t>(done)], n);
     if (guard_) guard_->LeaveRender();
     done += n;
+    openFrames_ += n;
+    audioClockNs_.store(openedAtNs_ + openFrames_ * 1000000000 / audioFormat_.SampleRate,
+                        std::memory_order_release);
   }
   return out;
 }

@@ -59,6 +59,10 @@ class THeadlessHost : public THost {
   void RestAudio() override;
   void WakeAudio() override;
   void NotifyFromAudio() override;
+  // The sound output's own clock: the time of the frames pulled from the outputs so far,
+  // each at its output's rate; a buffer renders at the time of its first frame.
+  int64_t AudioClockNs() override { return audioClockNs_.load(std::memory_order_acquire); }
+  int64_t AudioDelayNs() override { return audioDelayNs_.load(std::memory_order_relaxed); }
   void PostToWindowThread(std::function<void()> task) override;
   std::function<void()> TakePostedTask() override;
 
@@ -96,6 +100,8 @@ class THeadlessHost : public THost {
   void SetRenderGuard(TRenderGuard* guard);
   // The format the next open gives: kAudioSampleRate and 256-frame buffers unless set.
   void SetAudioFormat(TAudioFormat format);
+  // The output's delay that AudioDelayNs tells: 0 unless set.
+  void SetAudioDelay(int64_t ns) { audioDelayNs_.store(ns, std::memory_order_relaxed); }
 
   std::function<void()> OnIdle;
 
@@ -125,5 +131,9 @@ class THeadlessHost : public THost {
   TAudioFormat audioFormat_{kAudioSampleRate, 256};
   std::string audioFailure_;
   std::atomic<bool> audioNotice_ = false;  // set by the audio thread
-  TAudioSource* lost_ = nullptr;           // the source whose output was lost, untold
+  std::atomic<int64_t> audioClockNs_ = 0;
+  std::atomic<int64_t> audioDelayNs_ = 0;
+  int64_t openedAtNs_ = 0;        // the audio clock when the output opened
+  int64_t openFrames_ = 0;        // pulled since then
+  TAudioSource* lost_ = nullptr;  // the source whose output was lost, untold
 };

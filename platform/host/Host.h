@@ -162,6 +162,13 @@ class THost {
   // Called from the source's Render: wait-free, it never blocks the audio thread. Soon
   // afterwards the window thread calls the source's AudioNotice.
   virtual void NotifyFromAudio() = 0;
+  // The clock that the output's times are told on, in nanoseconds (the monotonic clock
+  // on a real device). Wait-free: Render reads it to tell when it ran.
+  virtual int64_t AudioClockNs() = 0;
+  // The output's own delay, in nanoseconds: from the moment Render hands over a frame to
+  // that frame's sound leaving the output (the device's buffer and the sound server's
+  // latency). Any thread.
+  virtual int64_t AudioDelayNs() = 0;
 
   // Thread-safe: runs `task` on the window thread soon (wakes a waiting event loop with
   // a PostedTask event).

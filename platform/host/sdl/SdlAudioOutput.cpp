@@ -51,7 +51,8 @@ struct TSdlAudioOutput::TState {
   std::condition_variable Changed;
   bool WantRunning = false;
   SDL_AudioDeviceID Device = 0;
-  TAudioFormat Format;  // the last device's
+  TAudioFormat Format;               // the last device's
+  std::atomic<int64_t> DelayNs = 0;  // the last device's, read on any thread
   bool Opening = false;
   std::string OpenFailure;  // why the last open failed, until the next is asked for
   // Stopped devices with the time from which what they handed to the sound server has
@@ -91,6 +92,15 @@ struct TSdlAudioOutput::TState {
     return std::chrono::milliseconds(kPulseAudioLatencyMs + 2 * buffer);
   }
 
+  // A frame rendered into a device buffer leaves the output once the stream has played
+  // what it holds ahead of it: the sound server asks for a buffer when the one it holds
+  // runs low, so about one buffer; a user's own PULSE_LATENCY_MSEC sets what it holds.
+  static int64_t OutputDelayNs(const TAudioFormat& format) {
+    if (const char* latency = std::getenv("PULSE_LATENCY_MSEC"); latency && std::atoi(latency) > 0)
+      return int64_t{std::atoi(latency)} * 1000000;
+    return int64_t{format.BufferFrames} * 1000000000 / std::max(1, format.SampleRate);
+  }
+
   // Device thread; returns the device and its format, or 0 and why it failed.
   SDL_AudioDeviceID OpenDevice(TAudioFormat& format, std::string& failure) {
     SDL_AudioSpec want{};
@@ -125,7 +135,10 @@ struct TSdlAudioOutput::TState {
         lock.lock();
         Opening = false;
         Device = device;
-        if (device) Format = format;
+        if (device) {
+          Format = format;
+          DelayNs = OutputDelayNs(format);
+        }
         OpenFailure = failure;
         if (!device) WantRunning = false;
       } else if (Device) {
@@ -292,6 +305,16 @@ void TSdlAudioOutput::NotifyFromAudio() {
   TState& s = *state_;
   s.Notice.store(true, std::memory_order_release);
   sem_post(&s.NoticePosted);
+}
+
+int64_t TSdlAudioOutput::ClockNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int64_t TSdlAudioOutput::DelayNs() const {
+  return state_->DelayNs.load(std::memory_order_relaxed);
 }
 
 bool TSdlAudioOutput::DeviceRemoved(uint32_t device) {

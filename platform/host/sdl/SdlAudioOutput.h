@@ -29,6 +29,10 @@ class TSdlAudioOutput {
   void Rest();
   void Wake();
   void NotifyFromAudio();
+  // The monotonic clock, which the output's times are on; wait-free.
+  static int64_t ClockNs();
+  // From a frame rendered to its sound leaving the output, for the last device opened.
+  int64_t DelayNs() const;
   // The output closes for good: what sounds fades out first (TAudioSource::AudioEnding).
   void End();
   // A mouse button or key went down in one of the host's windows: a resting output

@@ -413,6 +413,14 @@ void TSdlHost::NotifyFromAudio() {
   state_->Audio.NotifyFromAudio();
 }
 
+int64_t TSdlHost::AudioClockNs() {
+  return TSdlAudioOutput::ClockNs();
+}
+
+int64_t TSdlHost::AudioDelayNs() {
+  return state_->Audio.DelayNs();
+}
+
 void TSdlHost::PostToWindowThread(std::function<void()> task) {
   state_->Tasks.Post(std::move(task));
   state_->PushWake();

@@ -35,6 +35,8 @@ class TSdlHost : public THost {
   void RestAudio() override;
   void WakeAudio() override;
   void NotifyFromAudio() override;
+  int64_t AudioClockNs() override;
+  int64_t AudioDelayNs() override;
   void PostToWindowThread(std::function<void()> task) override;
   std::function<void()> TakePostedTask() override;
 

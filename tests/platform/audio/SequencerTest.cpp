@@ -281,6 +281,62 @@ TEST_F(SequencerTest, TheNewestOpenWinsAndTheDisplacedPlayerIsClosedQuietly) {
   EXPECT_EQ(EstimateNotes(Render(5.5), rate_), kGMajor);
 }
 
+TEST_F(SequencerTest, WhatIsHeardCountsTheOutputsDelayFromTheFirstSoundToTheEnd) {
+  // A rate whose frames last whole nanoseconds (20 us), buffers of 2 ms, and an output
+  // that takes 10 ms from a frame rendered to its sound leaving it.
+  constexpr int64_t kFrameNs = 20000;
+  constexpr int64_t kDelayNs = 10000000;
+  host().SetAudioFormat({50000, 100});
+  host().SetAudioDelay(kDelayNs);
+  host().CloseAudio();
+  rate_ = 50000;
+  const auto pullMs = [&](int ms) { host().PullAudio(ms * 50); };
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({60, 64}, 500000));  // 1.5 s long
+  pullMs(100);
+  sequencer.Play();
+  EXPECT_EQ(sequencer.HeardUs(), std::nullopt) << "before anything of the play was rendered";
+  const int64_t playedAt = host().AudioClockNs();
+  pullMs(8);
+  EXPECT_EQ(sequencer.HeardUs(), std::nullopt) << "before its first sound left the output";
+  EXPECT_EQ(sequencer.LeavesOutputNs(0), playedAt + kDelayNs);
+  EXPECT_EQ(sequencer.LeavesOutputNs(500000), playedAt + kDelayNs + 500000000);
+  pullMs(2);
+  EXPECT_EQ(sequencer.HeardUs(), 0u);
+  pullMs(990);
+  EXPECT_EQ(sequencer.HeardUs(), 990000u);
+
+  // Played again while it sounds: the new start follows the 5 ms fade, which ends inside
+  // a buffer.
+  sequencer.Play();
+  const int64_t againAt = host().AudioClockNs();
+  pullMs(30);
+  EXPECT_EQ(sequencer.LeavesOutputNs(0), againAt + 250 * kFrameNs + kDelayNs);
+  EXPECT_EQ(sequencer.HeardUs(), 15000u);
+
+  // Its end is heard after the renderer passed it and told the window thread so.
+  pullMs(1480);
+  RunPostedTasks();
+  EXPECT_FALSE(sequencer.Playing());
+  EXPECT_EQ(sequencer.HeardUs(), 1495000u);
+  pullMs(6);
+  EXPECT_EQ(sequencer.HeardUs(), std::nullopt) << "after the end left the output";
+
+  // A stop, or another player's open, ends what is heard at once. The last notes still
+  // ring as the play starts: it follows their fade.
+  sequencer.Play();
+  pullMs(100);
+  EXPECT_EQ(sequencer.HeardUs(), 85000u);
+  sequencer.Stop();
+  EXPECT_EQ(sequencer.HeardUs(), std::nullopt);
+  EXPECT_EQ(sequencer.LeavesOutputNs(0), std::nullopt);
+  sequencer.Play();
+  pullMs(100);
+  TSequencer other;
+  other.Open(PianoNotes({67}));
+  EXPECT_EQ(sequencer.HeardUs(), std::nullopt);
+}
+
 TEST_F(SequencerTest, DestroyedSequencerGetsNoNotice) {
   auto sequencer = std::make_unique<TSequencer>();
   bool finished = false;
