@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/staff_window.h"
 #include "controls/BtChkBox.h"
 #include "controls/SlidePan.h"
 #include "platform/classes/ClassBuilder.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       .Add("BitCheckBox1Click", this, &TForm1::BitCheckBox1Click)
       .Add("BitCheckBox2Click", this, &TForm1::BitCheckBox2Click)
       .Add("Close1Click", this, &TForm1::Close1Click)
+      .Add("Staffandkeyboard1Click", this, &TForm1::Staffandkeyboard1Click)
       .Add("message1Click", this, &TForm1::message1Click)
       .Add("Help2Click", this, &TForm1::Help2Click)
       .Add("about1Click", this, &TForm1::about1Click)
@@ -95,6 +97,8 @@ void TForm1::SelectKey(const TKeyRow& row) {
   Label1->SetCaption(std::string(row.Signature));
   Label18->SetCaption(std::string(row.MajorScale));
   Label19->SetCaption(std::string(row.MinorScale));
+  chosen_ = &row;
+  if (TStaffWindow* staff = TStaffWindow::Current()) staff->ShowKey(KeyOfRow(row));
   if (BitCheckBox1->Checked()) PlayScale(row.MajorFile);
   if (BitCheckBox2->Checked()) PlayScale(row.MinorFile);
 }
@@ -164,6 +168,10 @@ void TForm1::BitCheckBox2Click(TObject*) {
 
 void TForm1::Close1Click(TObject*) {
   Close();
+}
+
+void TForm1::Staffandkeyboard1Click(TObject*) {
+  TStaffWindow::Open(KeyOfRow(chosen_ ? *chosen_ : kKeyTable.front()));
 }
 
 void TForm1::message1Click(TObject*) {

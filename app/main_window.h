@@ -3,7 +3,8 @@
 // signature, the major scale and the relative minor scale of the disc double-clicked.
 // Of its two play boxes, "play major scale" and "play minor scale", at most one is
 // ticked; the double click then also plays that scale of the key on the hidden media
-// player, which closing the window silences.
+// player, which closing the window silences. The View menu opens the staff and keyboard
+// window, which shows the key chosen here.
 #pragma once
 
 #include <string_view>
@@ -53,6 +54,8 @@ class TForm1 : public TForm {
 
   // The menu commands.
   void Close1Click(TObject* Sender);
+  // Opens the staff and keyboard window on the key chosen last, or brings it to the front.
+  void Staffandkeyboard1Click(TObject* Sender);
   void message1Click(TObject* Sender);
   void Help2Click(TObject* Sender);
   void about1Click(TObject* Sender);
@@ -65,6 +68,9 @@ class TForm1 : public TForm {
   // cannot be opened raises EMCIDeviceError there, with the texts already shown.
   void SelectKey(const TKeyRow& row);
   void PlayScale(std::string_view file);
+
+  // The row of the disc double-clicked last, which the staff window shows too.
+  const TKeyRow* chosen_ = nullptr;
 };
 
 // The text of the "message" command.

@@ -180,8 +180,8 @@ const THelpStatement kStatements[] = {
        t.Ui().AnswerDialogs();
        // Help's items are "message", "Help", "about".
        const std::vector<uint16_t> roads[] = {
-           {vkF10, vkRight, vkDown, vkDown, vkDown, vkUp, vkReturn},  // "Help"
-           {vkMenu, vkRight, vkLeft, vkRight, vkReturn, vkReturn},    // "message"
+           {vkF10, vkRight, vkRight, vkDown, vkDown, vkDown, vkUp, vkReturn},  // "Help"
+           {vkMenu, vkRight, vkRight, vkLeft, vkRight, vkReturn, vkReturn},    // "message"
            {vkF10, vkRight, vkDown, vkEscape, vkEscape, vkEscape},    // nothing
        };
        for (const auto& keys : roads)

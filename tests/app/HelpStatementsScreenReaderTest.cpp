@@ -53,8 +53,8 @@ TMenuItem* MenuItemNamed(T& t, const std::string& name) {
 
 const THelpStatement kStatements[] = {
     {"TheWindowAndItsMenus", "screen-reader",
-     "The main window, \"Tonmira\", with its menu bar, the menus \"File\" and \"Help\" and "
-     "their commands.",
+     "The main window, \"Tonmira\", with its menu bar, the menus \"File\", \"View\" and "
+     "\"Help\" and their commands.",
      [](T& t) {
        EXPECT_EQ(AccessibleView::Role(t.Form()), TAccessibleRole::Frame);
        EXPECT_EQ(AccessibleView::Name(t.Form()), "Tonmira");
@@ -66,8 +66,8 @@ const THelpStatement kStatements[] = {
              for (TObject* item : AccessibleView::Children(*menu))
                seen.push_back(" " + AccessibleView::Name(*item));
            }
-       EXPECT_EQ(seen, (std::vector<std::string>{"File", " Close", "Help", " message", " Help",
-                                                 " about"}));
+       EXPECT_EQ(seen, (std::vector<std::string>{"File", " Close", "View", " Staff and keyboard",
+                                                 "Help", " message", " Help", " about"}));
      }},
     {"TheDiscsAreButtonsNamedByTheirKeys", "screen-reader",
      "The fifteen key discs, as buttons named by their keys: \"C major\", \"G major\", \"F "

@@ -313,8 +313,9 @@ const THelpStatement kStatements[] = {
        t.Ui().AnswerDialogs();
        for (const uint16_t key : {vkMenu, vkF10}) {
          SCOPED_TRACE(key);
-         // Help is the second menu, "message" its first item.
+         // Help is the third menu, "message" its first item.
          t.Ui().Key(key);
+         t.Ui().Key(vkRight);
          t.Ui().Key(vkRight);
          t.Ui().Key(vkDown);
          t.Ui().Key(vkReturn);

@@ -185,10 +185,10 @@ TEST_F(TKeyboardUseTest, EveryMenuCommandAndItsBoxAreReachedAndLeftWithKeys) {
     uint16_t Answer;
     const char* TextStart;
   } commands[] = {
-      {"message, answered with Return", 1, 0, vkReturn, "grab the bevel"},
-      {"message, answered with Escape", 1, 0, vkEscape, "grab the bevel"},
-      {"about, answered with Return", 1, 2, vkReturn, "Tonmira\n"},
-      {"about, answered with Escape", 1, 2, vkEscape, "Tonmira\n"},
+      {"message, answered with Return", 2, 0, vkReturn, "grab the bevel"},
+      {"message, answered with Escape", 2, 0, vkEscape, "grab the bevel"},
+      {"about, answered with Return", 2, 2, vkReturn, "Tonmira\n"},
+      {"about, answered with Escape", 2, 2, vkEscape, "Tonmira\n"},
   };
   size_t seen = 0;
   for (const auto& c : commands) {
@@ -208,7 +208,7 @@ TEST_F(TKeyboardUseTest, EveryMenuCommandAndItsBoxAreReachedAndLeftWithKeys) {
 
 TEST_F(TKeyboardUseTest, TheHelpViewerIsOpenedReadAndClosedWithKeys) {
   LiftCover();
-  ChooseMenu(1, 1);
+  ChooseMenu(2, 1);
   THelpViewer* viewer = THelpViewer::Current();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(TTopWindow::Active(), viewer->Window());

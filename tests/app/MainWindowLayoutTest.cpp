@@ -230,13 +230,19 @@ TEST_F(TMainWindowLayoutTest, MenuHasFileAndHelpWithTheirItemsBoundToTheirHandle
     int Index;
   };
   const TItemCase items[] = {
-      {"File1", "File", "", 0},        {"Help1", "Help", "", 1},
-      {"Close1", "Close", "File1", 0}, {"message1", "message", "Help1", 0},
-      {"Help2", "Help", "Help1", 1},   {"about1", "about", "Help1", 2},
+      {"File1", "File", "", 0},
+      {"View1", "View", "", 1},
+      {"Help1", "Help", "", 2},
+      {"Close1", "Close", "File1", 0},
+      {"Staffandkeyboard1", "Staff and keyboard", "View1", 0},
+      {"message1", "message", "Help1", 0},
+      {"Help2", "Help", "Help1", 1},
+      {"about1", "about", "Help1", 2},
   };
   const TMainMenu& menu = Get<TMainMenu>("MainMenu1");
-  EXPECT_EQ(menu.Items()->Count(), 2);
+  EXPECT_EQ(menu.Items()->Count(), 3);
   EXPECT_EQ(Get<TMenuItem>("File1").Count(), 1);
+  EXPECT_EQ(Get<TMenuItem>("View1").Count(), 1);
   EXPECT_EQ(Get<TMenuItem>("Help1").Count(), 3);
   for (const TItemCase& c : items) {
     SCOPED_TRACE(c.Name);
