@@ -1,48 +1,35 @@
 #include "app/tune.h"
 
-#include <algorithm>
+#include "platform/audio/TickClock.h"
 
-namespace {
-constexpr uint8_t kNoteOn = 0x90, kNoteOff = 0x80, kProgramChange = 0xC0;
-}  // namespace
+TTune::TTune(int beatsPerMinute) {
+  song_.TicksPerQuarter = kTicksPerBeat;
+  song_.MicrosecondsPerQuarter = static_cast<uint32_t>(60'000'000 / beatsPerMinute);
+  song_.Program = kAcousticGrandPiano;
+}
 
-uint64_t TicksToUs(uint64_t ticks, int beatsPerMinute) {
-  return ticks * 60'000'000 / (static_cast<uint64_t>(beatsPerMinute) * kTicksPerBeat);
+void TTune::Add(uint64_t startTick, uint64_t endTick, int key, uint32_t staffNotes) {
+  song_.Notes.push_back({startTick, endTick, static_cast<uint8_t>(key), kNoteVelocity});
+  const TTempoChange tempo{0, song_.MicrosecondsPerQuarter};
+  const TTickClock clock = TTickClock::Metrical(song_.TicksPerQuarter, {&tempo, 1});
+  notes_.push_back({key, clock.Microseconds(startTick), clock.Microseconds(endTick), staffNotes});
 }
 
 TTune TTune::Scale(const std::vector<int>& keys, int beatsPerMinute) {
-  TTune tune;
+  TTune tune(beatsPerMinute);
   for (size_t i = 0; i < keys.size(); ++i) {
     const uint64_t start = i * kTicksPerBeat;
-    const uint64_t length = i + 1 == keys.size() ? kHeldTicks : kSoundingTicks;
-    tune.notes_.push_back({keys[i], TicksToUs(start, beatsPerMinute),
-                           TicksToUs(start + length, beatsPerMinute), 1u << i});
+    tune.Add(start, start + (i + 1 == keys.size() ? kHeldTicks : kSoundingTicks), keys[i], 1u << i);
   }
   return tune;
 }
 
 TTune TTune::Chord(const std::vector<int>& keys, const std::vector<uint32_t>& staffNotes,
                    int beatsPerMinute) {
-  TTune tune;
+  TTune tune(beatsPerMinute);
   for (size_t i = 0; i < keys.size(); ++i)
-    tune.notes_.push_back({keys[i], 0, TicksToUs(kHeldTicks, beatsPerMinute),
-                           i < staffNotes.size() ? staffNotes[i] : 0});
+    tune.Add(0, kHeldTicks, keys[i], i < staffNotes.size() ? staffNotes[i] : 0);
   return tune;
-}
-
-TMidiSong TTune::Song() const {
-  TMidiSong song;
-  song.Events.push_back({0, kProgramChange, kAcousticGrandPiano, 0});
-  for (const TTuneNote& n : notes_) {
-    const auto key = static_cast<uint8_t>(n.Key);
-    song.Events.push_back({n.StartUs, kNoteOn, key, kNoteVelocity});
-    song.Events.push_back({n.EndUs, kNoteOff, key, kReleaseVelocity});
-    song.DurationUs = std::max(song.DurationUs, n.EndUs);
-  }
-  // In time order; at one time in the order made, as a track lists them.
-  std::stable_sort(song.Events.begin(), song.Events.end(),
-                   [](const TMidiEvent& a, const TMidiEvent& b) { return a.TimeUs < b.TimeUs; });
-  return song;
 }
 
 TTune::TSounding TTune::SoundingAt(uint64_t us) const {

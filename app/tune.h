@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/MidiSong.h"
+#include "platform/audio/NoteSong.h"
 
 inline constexpr int kScaleTempo = 120;  // beats a minute
 inline constexpr int kTicksPerBeat = 480;
@@ -31,6 +32,7 @@ struct TTuneNote {
 
 class TTune {
  public:
+  explicit TTune(int beatsPerMinute);
   // The keys one after another, a beat each, the last held; key n lights staff note n.
   static TTune Scale(const std::vector<int>& keys, int beatsPerMinute);
   // The keys together, held for two beats; each lights the staff notes given for it.
@@ -38,9 +40,9 @@ class TTune {
                      int beatsPerMinute);
 
   const std::vector<TTuneNote>& Notes() const { return notes_; }
-  // The song: the piano chosen on channel 1 at the start, then each note's start and
-  // release at their times.
-  TMidiSong Song() const;
+  // The song: the piano chosen at the start, then each note's start and release at
+  // their times.
+  TMidiSong Song() const { return MakeNoteSong(song_); }
   // Which notes sound at a time of the song: the staff notes to light and each key (bit
   // k for MIDI key k).
   struct TSounding {
@@ -55,8 +57,9 @@ class TTune {
   bool NextChange(uint64_t us, uint64_t& next) const;
 
  private:
+  // The song's notes, and then the same with their times on the song's clock.
+  void Add(uint64_t startTick, uint64_t endTick, int key, uint32_t staffNotes);
+
+  TNoteSong song_;
   std::vector<TTuneNote> notes_;
 };
-
-// A time of the tune in microseconds, `ticks` from its start at the tempo.
-uint64_t TicksToUs(uint64_t ticks, int beatsPerMinute);

@@ -1,10 +1,18 @@
 // Tunes as the staff window plays them: a scale a beat a note at any tempo, a chord's
-// notes together, the song the sequencer gets, and which notes sound when.
+// notes together, the song the sequencer gets, which notes sound when; and the major and
+// natural minor scales the music core makes, at the files' tempo, hold the very events
+// of the thirty scale files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "app/key_table.h"
 #include "app/tune.h"
+#include "music/Key.h"
+#include "music/Scale.h"
+#include "platform/audio/MediaFile.h"
 
 namespace {
 
@@ -15,7 +23,8 @@ TEST(TuneTest, AScaleTakesABeatANoteAtItsTempoTheLastHeldForTwo) {
     SCOPED_TRACE(bpm);
     const TTune tune = TTune::Scale(kGMajor, bpm);
     ASSERT_EQ(tune.Notes().size(), kGMajor.size());
-    const double beat = 60e6 / bpm;
+    // A beat is a whole number of microseconds, as a MIDI tempo is.
+    const double beat = 60'000'000 / bpm;
     for (size_t i = 0; i < kGMajor.size(); ++i) {
       const TTuneNote& n = tune.Notes()[i];
       EXPECT_EQ(n.Key, kGMajor[i]);
@@ -82,6 +91,25 @@ TEST(TuneTest, WhatSoundsFollowsEachNoteFromItsStartToItsRelease) {
   EXPECT_EQ(all.StaffNotes, 1u | 128 | 4 | 16);
   for (const int key : {67, 71, 74}) EXPECT_TRUE(all.HasKey(key));
   EXPECT_FALSE(all.HasKey(69));
+}
+
+TEST(TuneTest, TheCoresMajorAndNaturalMinorScalesHoldTheScaleFilesEvents) {
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (size_t i = 0; i < kKeyTable.size(); ++i) {
+    const TKeyRow& row = kKeyTable[i];
+    const TKey key = CircleOfFifths()[i];
+    for (const auto& [kind, file] : {std::pair{TScaleKind::Major, row.MajorFile},
+                                     std::pair{TScaleKind::NaturalMinor, row.MinorFile}}) {
+      SCOPED_TRACE(std::string(file));
+      std::vector<int> keys;
+      for (const TPitch& p : ScaleOverOctave(ScaleTonic(key, kind), kind)) keys.push_back(p.Midi());
+      const TMidiSong made = TTune::Scale(keys, kScaleTempo).Song();
+      const TMidiSong read = LoadMidiFile((folder / file).string());
+      EXPECT_EQ(made.Events, read.Events);
+      EXPECT_EQ(made.DurationUs, read.DurationUs);
+    }
+  }
 }
 
 }  // namespace
