@@ -20,6 +20,9 @@ fail() {
 expected=(bin/tonmira share/tonmira/tonmira.HLP share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml share/man/man1/tonmira.1.gz share/doc/tonmira/copyright
   share/doc/tonmira/changelog.Debian.gz share/lintian/overrides/tonmira)
+while read -r language; do
+  [[ $language == \#* || -z $language ]] || expected+=("share/locale/$language/LC_MESSAGES/tonmira.mo")
+done <po/LINGUAS
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  # msgfmt, which compiles the translations; xgettext and msgmerge for scripts/update-po.sh.
+  gettext
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
   # The accessibility bridge's headers; the program opens the libraries themselves only

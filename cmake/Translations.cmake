@@ -1,0 +1,37 @@
+# The program's translations: each catalogue po/<language>.po of the languages in
+# po/LINGUAS compiled by msgfmt into share/locale/<language>/LC_MESSAGES/tonmira.mo,
+# beside the program's folder as it is installed (../share/locale from bin/), so the
+# program finds them in the build tree as it does once installed.
+#
+# Included from the root CMakeLists.txt before the layers, which are told the languages
+# and where the catalogues lie.
+
+include(GNUInstallDirs)
+find_program(MSGFMT msgfmt REQUIRED)
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS TONMIRA_LANGUAGES REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+set(TONMIRA_LOCALEDIR ${CMAKE_INSTALL_DATADIR}/locale)
+file(RELATIVE_PATH TONMIRA_LOCALE_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/locale)
+# Where the build puts the catalogues, as seen from the program's folder.
+cmake_path(ABSOLUTE_PATH TONMIRA_LOCALE_FROM_PROGRAM BASE_DIRECTORY ${TONMIRA_OUTPUT_DIR}
+           NORMALIZE OUTPUT_VARIABLE TONMIRA_BUILD_LOCALEDIR)
+
+set(_tonmira_catalogues)
+foreach(language IN LISTS TONMIRA_LANGUAGES)
+  set(folder ${TONMIRA_BUILD_LOCALEDIR}/${language}/LC_MESSAGES)
+  # The compiler checks the form of each translation; the tests check that it keeps the
+  # blanks of its English text.
+  add_custom_command(
+    OUTPUT ${folder}/tonmira.mo
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${MSGFMT} --check-format --check-domain -o ${folder}/tonmira.mo ${CMAKE_SOURCE_DIR}/po/${language}.po
+    DEPENDS ${CMAKE_SOURCE_DIR}/po/${language}.po
+    COMMENT "Compiling the ${language} catalogue"
+    VERBATIM)
+  list(APPEND _tonmira_catalogues ${folder}/tonmira.mo)
+  install(FILES ${folder}/tonmira.mo DESTINATION ${TONMIRA_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
+add_custom_target(translations ALL DEPENDS ${_tonmira_catalogues})
+

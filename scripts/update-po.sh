@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Gathers every marked text of the program (its sources, the desktop entry and the
+# AppStream metainfo) into the template po/tonmira.pot, and merges the template into
+# each catalogue po/<language>.po, where a new text then waits untranslated for its
+# translator. Run it after marking, changing or removing a text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Only the program's own layers: the tests, benchmarks and build tools show nothing to a
+# user.
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -Ev '^(tests|bench|tools)/' | sort)
+common=(--from-code=UTF-8 --add-comments=Translators: --add-location=file
+  --package-name=Tonmira --msgid-bugs-address=developers@tonmira.org --copyright-holder=
+  --foreign-user)
+xgettext "${common[@]}" --force-po --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
+  --keyword=NC_:1c,2 --keyword=P_:1,2 --keyword=CP_:1c,2,3 -o po/tonmira.pot "${sources[@]}"
+xgettext "${common[@]}" --join-existing --language=Desktop -o po/tonmira.pot \
+  app/desktop/org.tonmira.Tonmira.desktop
+xgettext "${common[@]}" --join-existing -o po/tonmira.pot \
+  app/desktop/org.tonmira.Tonmira.metainfo.xml
+# The template's date would change it on every run; its texts are UTF-8.
+sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' po/tonmira.pot
+
+while read -r language; do
+  [[ $language == \#* || -z $language ]] && continue
+  msgmerge --quiet --update --backup=none --no-fuzzy-matching --add-location=file \
+    "po/$language.po" po/tonmira.pot
+done <po/LINGUAS
