@@ -1,13 +1,19 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
+#include "app/language.h"
+#include "platform/classes/LanguageChoice.h"
+#include "platform/classes/Translation.h"
 #include "platform/host/DisplayScale.h"
 
 namespace {
 
 constexpr std::string_view kSoundFont = "--soundfont";
 constexpr std::string_view kScale = "--scale";
+constexpr std::string_view kLanguage = "--language";
 
 // The option's value: the next argument, or what follows "=" in this one. False when
 // the option is not this one; `missing` when it is but has no value.
@@ -35,6 +41,16 @@ int ScaleOf(std::string_view text) {
   return scale >= 1 && scale <= kMaxScale ? scale : 0;
 }
 
+// "de, en, es, fr, it, nl, pt_BR": the codes --language takes, English among them.
+std::string LanguageList() {
+  std::vector<std::string_view> codes(ProgramLanguages().begin(), ProgramLanguages().end());
+  codes.push_back("en");
+  std::sort(codes.begin(), codes.end());
+  std::string list;
+  for (const std::string_view code : codes) list += (list.empty() ? "" : ", ") + std::string(code);
+  return list;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -57,33 +73,46 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     std::string_view value;
     bool missing = false;
     if (TakeValue(args, i, kSoundFont, value, missing)) {
-      if (missing || value.empty()) return fail("--soundfont needs the name of a sound font file");
+      if (missing || value.empty())
+        return fail(_("--soundfont needs the name of a sound font file"));
       line.SoundFont = value;
     } else if (TakeValue(args, i, kScale, value, missing)) {
       line.Scale = missing ? 0 : ScaleOf(value);
       if (line.Scale == 0)
-        return fail("--scale needs a whole number from 1 to " + std::to_string(kMaxScale));
+        return fail(FormatText(_("--scale needs a whole number from 1 to {most}"),
+                               {{"most", std::to_string(kMaxScale)}}));
+    } else if (TakeValue(args, i, kLanguage, value, missing)) {
+      line.Language = missing ? std::nullopt : MatchLanguage(value, ProgramLanguages());
+      if (!line.Language)
+        return fail(FormatText(_("--language needs one of the languages {languages}"),
+                               {{"languages", LanguageList()}}));
     } else if (arg.starts_with("-")) {
-      return fail("unknown option \"" + std::string(arg) + "\"");
+      return fail(FormatText(_("unknown option \"{option}\""), {{"option", arg}}));
     } else {
-      return fail("unexpected argument \"" + std::string(arg) + "\"");
+      return fail(FormatText(_("unexpected argument \"{argument}\""), {{"argument", arg}}));
     }
   }
   return line;
 }
 
-std::string_view UsageText() {
-  return "Usage: tonmira [--soundfont FILE] [--scale N]\n"
-         "       tonmira --help | --version\n"
-         "\n"
-         "Tonmira shows the circle of fifths. Double-click a key to see its signature and\n"
-         "scales; tick \"play major scale\" or \"play minor scale\" to hear the scale too.\n"
-         "\n"
-         "Options:\n"
-         "  --soundfont FILE  play the scales with this General MIDI sound font (.sf2)\n"
-         "                    instead of the system's default one\n"
-         "  --scale N         draw the windows N times their size (1 to 8) on an X11\n"
-         "                    screen, instead of the factor the desktop gives\n"
-         "  -h, --help        show this help and exit\n"
-         "  --version         show the version and exit\n";
+std::string UsageText() {
+  // Translators: keep the options as they are, and every line within 80 columns.
+  return FormatText(
+      _("Usage: tonmira [--soundfont FILE] [--scale N]\n"
+        "               [--language CODE]\n"
+        "       tonmira --help | --version\n"
+        "\n"
+        "Tonmira shows the circle of fifths. Double-click a key to see its signature and\n"
+        "scales; tick \"play major scale\" or \"play minor scale\" to hear the scale too.\n"
+        "\n"
+        "Options:\n"
+        "  --soundfont FILE  play the scales with this General MIDI sound font (.sf2)\n"
+        "                    instead of the system's default one\n"
+        "  --scale N         draw the windows N times their size (1 to 8) on an X11\n"
+        "                    screen, instead of the factor the desktop gives\n"
+        "  --language CODE   show the texts in this language instead of the desktop's:\n"
+        "                    {languages}\n"
+        "  -h, --help        show this help and exit\n"
+        "  --version         show the version and exit\n"),
+      {{"languages", LanguageList()}});
 }

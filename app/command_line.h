@@ -1,7 +1,9 @@
 // The program's command line: a sound font to play the scales with, the scale to draw the
-// windows at, or a request for the usage or the version.
+// windows at, the language of the texts, or a request for the usage or
+// the version.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,12 +13,17 @@ struct TCommandLine {
   TAction Action = TAction::Run;
   std::string SoundFont;  // --soundfont FILE; empty for the system's General MIDI font
   int Scale = 0;          // --scale N; 0 for the desktop's scale factor
-  std::string Error;      // what is wrong with the command line, for Fail
+  // --language CODE: one of the program's languages, or "" for English; none for the
+  // desktop's language.
+  std::optional<std::string> Language;
+  std::string Error;  // what is wrong with the command line, for Fail
 };
 
 // Reads the arguments after the program's name, left to right: --help and --version act
-// where they stand, and the first fault ends the reading.
+// where they stand, and the first fault ends the reading. The faults are told in the
+// language chosen at the time, so the program reads the line once for --language,
+// chooses the language, and reads it again.
 TCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The short usage that --help prints, and an unknown option prints on standard error.
-std::string_view UsageText();
+std::string UsageText();

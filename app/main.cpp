@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "platform/accessibility/AccessibilityBridge.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/StartupTrace.h"
+#include "platform/classes/Translation.h"
 #include "platform/forms/Application.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/help/HelpViewer.h"
@@ -21,7 +23,10 @@ int main(int argc, char** argv) {
   StartupTrace::Mark("static objects made");
   CatchTerminationSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const TCommandLine line = ParseCommandLine(args);
+  TCommandLine line = ParseCommandLine(args);
+  const std::optional<std::string> languageProblem = ChooseLanguage(line.Language);
+  // Read again, so that what the line says of itself is in the language just chosen.
+  if (!Translation::Language().empty()) line = ParseCommandLine(args);
   switch (line.Action) {
     case TCommandLine::TAction::Help:
       std::cout << UsageText();
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Run:
       break;
   }
+  if (languageProblem) std::cerr << "tonmira: " << *languageProblem << "\n";
   SetSoundFontPath(line.SoundFont);
 
   std::optional<TSdlHost> host;

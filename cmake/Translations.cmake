@@ -35,3 +35,9 @@ foreach(language IN LISTS TONMIRA_LANGUAGES)
 endforeach()
 add_custom_target(translations ALL DEPENDS ${_tonmira_catalogues})
 
+# The program is told its languages, and where their catalogues lie from its folder.
+string(REPLACE ";" " " _tonmira_language_list "${TONMIRA_LANGUAGES}")
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/app/language.cpp
+  PROPERTIES COMPILE_DEFINITIONS
+             "TONMIRA_LANGUAGES=\"${_tonmira_language_list}\";TONMIRA_LOCALE_FROM_PROGRAM=\"${TONMIRA_LOCALE_FROM_PROGRAM}\"")

@@ -77,4 +77,39 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
+TEST(CommandLineTest, LanguageTakesOnlyALanguageOfTheProgram) {
+  const std::string kLanguageWanted =
+      "--language needs one of the languages de, en, es, fr, it, nl, pt_BR";
+  struct TLanguageCase {
+    std::vector<std::string_view> Args;
+    std::optional<std::string> Language;
+    std::string Error;
+  };
+  const TLanguageCase cases[] = {
+      {{}, std::nullopt, ""},
+      {{"--language", "de"}, "de", ""},
+      {{"--language=fr_CA.UTF-8"}, "fr", ""},
+      {{"--language", "pt"}, "pt_BR", ""},
+      {{"--language", "en"}, "", ""},
+      {{"--language", "C"}, "", ""},
+      {{"--language", "it", "--language", "nl"}, "nl", ""},
+      {{"--language", "sv"}, std::nullopt, kLanguageWanted},
+      {{"--language", "../../etc/passwd"}, std::nullopt, kLanguageWanted},
+      {{"--language", "de/../../../tmp"}, std::nullopt, kLanguageWanted},
+      {{"--language", ""}, std::nullopt, kLanguageWanted},
+      {{"--language"}, std::nullopt, kLanguageWanted},
+  };
+  for (const TLanguageCase& c : cases) {
+    SCOPED_TRACE(Shown(c.Args));
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Action, c.Error.empty() ? TAction::Run : TAction::Fail);
+    EXPECT_EQ(line.Language, c.Language);
+    EXPECT_EQ(line.Error, c.Error);
+  }
+  EXPECT_NE(UsageText().find("--language CODE   show the texts in this language instead of the "
+                             "desktop's:\n                    de, en, es, fr, it, nl, pt_BR\n"),
+            std::string::npos)
+      << UsageText();
+}
+
 }  // namespace
