@@ -191,6 +191,11 @@ TFocusGroup& TWinControl::AddFocusGroup(std::vector<TWinControl*> members) {
   return group;
 }
 
+void TWinControl::RemoveFocusGroup(const TFocusGroup& group) {
+  for (TWinControl* m : group.Members()) m->focusGroup_ = nullptr;
+  std::erase_if(focusGroups_, [&group](const auto& g) { return g.get() == &group; });
+}
+
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) {
   for (TWinControl* c : tabList_) {
     list.push_back(c);

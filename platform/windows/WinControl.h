@@ -39,6 +39,8 @@ class TWinControl : public TControl {
   // Makes these children one stop for the keyboard, walked by the arrow keys in this
   // order (TFocusGroup); the control owns the group.
   TFocusGroup& AddFocusGroup(std::vector<TWinControl*> members);
+  // Forgets a group that this control made, as when its members are made anew.
+  void RemoveFocusGroup(const TFocusGroup& group);
   // The focus group that this control is a member of, or null.
   TFocusGroup* FocusGroup() const { return focusGroup_; }
   // Where the window draws the focus cue (a dotted frame) while the control has the

@@ -10,6 +10,7 @@ void ControlTest::SetUp() {
   form->Font()->SetName("Liberation Sans");
   form->Font()->SetHeight(-13);
   elsewhere = new TPanel(form);
+  elsewhere->SetName("Elsewhere");
   elsewhere->SetParent(form);
   elsewhere->SetBounds(280, 200, 30, 30);
   elsewhere->SetTabStop(true);
