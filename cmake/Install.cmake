@@ -51,8 +51,15 @@ if(TARGET tonmira_tests)
   target_link_libraries(tonmira_tests PRIVATE icon_tools)
 endif()
 set(_tonmira_icons)
-# The sizes of kIconSizes (platform/graphics/IconImage.h), the window's own icons.
-foreach(size 16 24 32 48 64 128 256)
+# The icon theme gets the window's own icon sizes, kIconSizes in the header below.
+set(_tonmira_icon_header ${CMAKE_SOURCE_DIR}/platform/graphics/IconImage.h)
+file(STRINGS ${_tonmira_icon_header} _tonmira_icon_line REGEX "kIconSizes\\[\\] = ")
+string(REGEX MATCHALL "[0-9]+" _tonmira_icon_sizes "${_tonmira_icon_line}")
+if(NOT _tonmira_icon_sizes)
+  message(FATAL_ERROR "no icon sizes (kIconSizes) found in ${_tonmira_icon_header}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tonmira_icon_header})
+foreach(size IN LISTS _tonmira_icon_sizes)
   set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${TONMIRA_APP_ID}.png)
   add_custom_command(
     OUTPUT ${icon}

@@ -23,7 +23,11 @@ expected=(bin/tonmira share/tonmira/tonmira.HLP share/applications/$id.desktop
 while read -r language; do
   [[ $language == \#* || -z $language ]] || expected+=("share/locale/$language/LC_MESSAGES/tonmira.mo")
 done <po/LINGUAS
-for size in 16 24 32 48 64 128 256; do
+# The icon's sizes are the window's own, kIconSizes in the program's source.
+icon_header=platform/graphics/IconImage.h
+read -ra icon_sizes <<<"$(sed -n 's/.*kIconSizes\[\] = {\(.*\)};.*/\1/p' "$icon_header" | tr -d ,)"
+[ ${#icon_sizes[@]} -gt 0 ] || fail "no icon sizes (kIconSizes) found in $icon_header"
+for size in "${icon_sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 for file in "${expected[@]}"; do

@@ -7,8 +7,8 @@
 #include "platform/classes/IconPicture.h"
 #include "platform/graphics/Bmp.h"
 
-// The sizes of the hicolor icon theme's folders that task bars, switchers and menus use;
-// cmake/Install.cmake installs the icon at the same sizes.
+// The sizes of the hicolor icon theme's folders that task bars, switchers and menus use.
+// The install (cmake/Install.cmake) and its check read them from this line.
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // `picture` scaled to `size` x `size` pixels by nearest neighbour, so its pixels stay
