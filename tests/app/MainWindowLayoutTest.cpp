@@ -1,15 +1,24 @@
-// The main window as its layout resource makes it: the window's settings, every control
-// at its place with its settings, the fifteen discs at the key table's positions, the
-// menu, and what the window shows before any key is chosen.
+// The main window's layout resource: read and written back, it is itself, so the reader
+// takes every line of it and it stores no property at its default; it agrees with the
+// key table and keeps the window's rules (fixed, centred labels, discs whose parts pass
+// the mouse on, the cover above all, a menu without accelerators); and what the window
+// shows before any key is chosen.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "controls/SlidePan.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bmp.h"
+#include "platform/graphics/IconImage.h"
+#include "platform/layout/LayoutReader.h"
+#include "platform/layout/LayoutWriter.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/resources/Resources.h"
 #include "tests/app/MainWindowFixture.h"
@@ -24,42 +33,54 @@ std::string BoundMethod(const TComponent& c, const std::string& event) {
   return it == bound.end() ? "" : it->second;
 }
 
-TEST_F(TMainWindowLayoutTest, WindowHasItsCaptionBorderPlaceSizeColourAndFont) {
-  TForm1& f = Form();
-  EXPECT_EQ(f.Name(), "Form1");
-  EXPECT_EQ(f.ClassName(), "TForm1");
-  EXPECT_EQ(f.Caption(), "Tonmira");
-  EXPECT_EQ(f.BorderStyle(), bsSingle);
-  EXPECT_EQ(f.BorderIcons(), biSystemMenu | biMinimize | biMaximize);
-  EXPECT_EQ(f.Left(), 3);
-  EXPECT_EQ(f.Top(), 68);
-  EXPECT_EQ(f.ClientWidth(), 569);
-  EXPECT_EQ(f.ClientHeight(), 397);
-  EXPECT_EQ(f.Color(), clBtnFace);
-  EXPECT_EQ(f.Font()->Name(), "System");
-  EXPECT_EQ(f.Font()->Height(), -13);
-  EXPECT_EQ(f.Font()->Style(), 0);
-  EXPECT_EQ(f.Font()->Color(), clWindowText);
-  EXPECT_EQ(f.Menu(), &Get<TMainMenu>("MainMenu1"));
-  EXPECT_EQ(BoundMethod(f, "OnClose"), "FormClose");
-  EXPECT_TRUE(f.OnClose);
+// The resource as the writer would write it: without its comments and blank lines.
+std::string ResourceLessComments() {
+  const auto data = FindResource("TFORM1", kLayoutResource);
+  if (!data) return "";
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data->data()), data->size()));
+  std::string kept, line;
+  while (std::getline(in, line)) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start != std::string::npos && line.compare(start, 2, "//") != 0) kept += line + "\n";
+  }
+  return kept;
 }
 
-TEST_F(TMainWindowLayoutTest, HostWindowHasTheCaptionPlaceClientAreaAndIcon) {
+// The main window, read again from a description given as text instead of its resource.
+class TMainWindowReadAgain : public TForm1 {
+ public:
+  explicit TMainWindowReadAgain(std::string_view text) : TForm1(nullptr) {
+    DestroyComponents();
+    ReadLayout(*this, text, "the written main window");
+  }
+};
+
+TEST_F(TMainWindowLayoutTest, WrittenBackTheWindowIsItsResourceAndReadsAgainToItself) {
+  const std::string resource = ResourceLessComments();
+  ASSERT_FALSE(resource.empty());
+  // A window that was never shown, as the resource describes it.
+  const TForm1 read(nullptr);
+  const std::string written = WriteLayout(read);
+  EXPECT_EQ(written, resource);
+  const TMainWindowReadAgain again(written);
+  EXPECT_EQ(WriteLayout(again), written);
+}
+
+TEST_F(TMainWindowLayoutTest, HostWindowHasTheFormsCaptionPlaceClientAreaAndIcon) {
   const auto* w = host().Find(Form().Window()->HostWindow());
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Params.Title, "Tonmira");
-  EXPECT_EQ(w->Params.Left, 3);
-  EXPECT_EQ(w->Params.Top, 68);
-  EXPECT_EQ(w->Params.Width, 569);
-  EXPECT_EQ(w->Params.Height, 397 + kMenuBarHeight);
+  EXPECT_EQ(w->Params.Title, Form().Caption());
+  EXPECT_EQ(w->Params.Left, Form().Left());
+  EXPECT_EQ(w->Params.Top, Form().Top());
+  EXPECT_EQ(w->Params.Width, Form().ClientWidth());
+  EXPECT_EQ(w->Params.Height, Form().ClientHeight() + kMenuBarHeight);
   ASSERT_NE(w->Params.Icons, nullptr);
   std::vector<int> sizes;
   for (const TIconPicture& icon : *w->Params.Icons) {
     sizes.push_back(icon.Size);
     EXPECT_EQ(icon.Pixels.size(), static_cast<size_t>(icon.Size) * icon.Size);
   }
-  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+  EXPECT_EQ(sizes, std::vector<int>(std::begin(kIconSizes), std::end(kIconSizes)));
 }
 
 TEST(MainIconTest, IsA32By32SixteenColourPicture) {
@@ -75,55 +96,45 @@ TEST(MainIconTest, IsA32By32SixteenColourPicture) {
   EXPECT_GT(colours.size(), 2u) << "a picture, not a blank";
 }
 
-TEST_F(TMainWindowLayoutTest, BigCircleIsADisabledGreyFilledCircleWithAThickBlackPen) {
-  const TShape& s = Get<TShape>("Shape16");
-  EXPECT_EQ(s.Parent(), &Form());
-  EXPECT_EQ(Bounds(s.Left(), s.Top(), s.Width(), s.Height()), Bounds(23, -7, 337, 433));
-  EXPECT_EQ(s.Shape(), stCircle);
-  EXPECT_EQ(s.Brush()->Color(), clInactiveBorder);
-  EXPECT_EQ(s.Pen()->Color(), clBlack);
-  EXPECT_EQ(s.Pen()->Width(), 3);
-  EXPECT_FALSE(s.Enabled());
+TEST_F(TMainWindowLayoutTest, DiscsStandWhereTheKeyTableSaysAndCallTheirOwnHandlers) {
+  for (size_t i = 0; i < kKeyTable.size(); ++i) {
+    const TKeyRow& row = kKeyTable[i];
+    SCOPED_TRACE(row.Disc);
+    const TPanel& p = Disc(row);
+    EXPECT_EQ(p.Parent(), &Form());
+    EXPECT_EQ(Bounds(p.Left(), p.Top(), p.Width(), p.Height()),
+              Bounds(row.Left, row.Top, kDiscSize, kDiscSize));
+    EXPECT_EQ(p.TabOrder(), static_cast<int>(i));
+    EXPECT_EQ(BoundMethod(p, "OnDblClick"), std::string(row.Disc) + "DblClick");
+    EXPECT_TRUE(p.OnDblClick);
+    ASSERT_EQ(p.ControlCount(), 2);
+    const auto* name = dynamic_cast<const TLabel*>(p.Control(1));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Caption(), row.DiscLabel);
+  }
 }
 
-struct TLabelCase {
-  const char* Name;
-  TRect Box;
-  const char* Caption;
-  const char* FontName;
-  int FontHeight;
-  TFontStyles FontStyle;
-  TColor FontColor;
-};
-
-const TLabelCase kLabels[] = {
-    {"Label1", Bounds(348, 56, 157, 16), "", "System", -13, 0, clWindowText},
-    {"Label17", Bounds(96, 161, 185, 65), "Tonmira", "Times New Roman", -19, fsBold, clBlack},
-    {"Label18", Bounds(352, 112, 209, 16), "", "System", -13, 0, clWindowText},
-    {"Label19", Bounds(368, 185, 201, 16), "", "System", -13, 0, clWindowText},
-    {"Label20", Bounds(376, 96, 113, 16), "major scale", "System", -13, 0, clWindowText},
-    {"Label21", Bounds(392, 168, 121, 16), "minor scale", "System", -13, 0, clWindowText},
-    {"Label22", Bounds(368, 32, 105, 16), "key signature", "System", -13, 0, clWindowText},
-};
-
-TEST_F(TMainWindowLayoutTest, LabelsStandAtTheirPlacesWithTheirTextsAndFonts) {
-  for (const TLabelCase& c : kLabels) {
-    SCOPED_TRACE(c.Name);
-    const TLabel& l = Get<TLabel>(c.Name);
-    EXPECT_EQ(l.Parent(), &Form());
-    EXPECT_EQ(Bounds(l.Left(), l.Top(), l.Width(), l.Height()), c.Box);
-    EXPECT_EQ(l.Caption(), c.Caption);
-    EXPECT_FALSE(l.AutoSize());
-    EXPECT_EQ(l.Alignment(), taCenter);
-    EXPECT_TRUE(l.WordWrap());
-    EXPECT_FALSE(l.Transparent());
-    EXPECT_TRUE(l.Enabled());
-    EXPECT_EQ(l.Color(), clBtnFace);
-    EXPECT_EQ(l.Font()->Name(), c.FontName);
-    EXPECT_EQ(l.Font()->Height(), c.FontHeight);
-    EXPECT_EQ(l.Font()->Style(), c.FontStyle);
-    EXPECT_EQ(l.Font()->Color(), c.FontColor);
+// Being disabled, a disc's circle and name let a double click through to the disc.
+TEST_F(TMainWindowLayoutTest, TheControlsInsideADiscAreDisabled) {
+  for (const TKeyRow& row : kKeyTable) {
+    SCOPED_TRACE(row.Disc);
+    const TPanel& p = Disc(row);
+    for (int i = 0; i < p.ControlCount(); ++i) EXPECT_FALSE(p.Control(i)->Enabled()) << i;
   }
+}
+
+TEST_F(TMainWindowLayoutTest, EveryLabelIsOfFixedSizeAndCentresItsWrappedText) {
+  bool any = false;
+  for (int i = 0; i < Form().ComponentCount(); ++i) {
+    const auto* l = dynamic_cast<const TLabel*>(Form().Components(i));
+    if (!l) continue;
+    SCOPED_TRACE(l->Name());
+    any = true;
+    EXPECT_FALSE(l->AutoSize());
+    EXPECT_EQ(l->Alignment(), taCenter);
+    EXPECT_TRUE(l->WordWrap());
+  }
+  EXPECT_TRUE(any);
 }
 
 TEST_F(TMainWindowLayoutTest, HeadingsStandAboveTheirFields) {
@@ -135,129 +146,28 @@ TEST_F(TMainWindowLayoutTest, HeadingsStandAboveTheirFields) {
   }
 }
 
-TEST_F(TMainWindowLayoutTest, DiscsStandAtTheKeyTablePositionsAsFlatUnfocusablePanels) {
-  for (size_t i = 0; i < kKeyTable.size(); ++i) {
-    const TKeyRow& row = kKeyTable[i];
-    SCOPED_TRACE(row.Disc);
-    const TPanel& p = Disc(row);
-    EXPECT_EQ(p.Parent(), &Form());
-    EXPECT_EQ(Bounds(p.Left(), p.Top(), p.Width(), p.Height()),
-              Bounds(row.Left, row.Top, kDiscSize, kDiscSize));
-    EXPECT_EQ(p.BevelOuter(), bvNone);
-    EXPECT_EQ(p.BevelInner(), bvNone);
-    EXPECT_EQ(p.Color(), clBtnFace);
-    EXPECT_EQ(p.Caption(), "");
-    EXPECT_EQ(p.TabOrder(), static_cast<int>(i));
-    EXPECT_FALSE(p.TabStop());
-    EXPECT_EQ(BoundMethod(p, "OnDblClick"), std::string(row.Disc) + "DblClick");
-    EXPECT_TRUE(p.OnDblClick);
-    EXPECT_FALSE(p.OnClick);
-  }
+TEST_F(TMainWindowLayoutTest, TheCoverIsTheLastWindowedControlSoItLiesAboveTheRest) {
+  ASSERT_FALSE(Form().WinControls().empty());
+  EXPECT_EQ(Form().WinControls().back(), &Get<TSlidePanel>("SlidePanel1"));
 }
 
-TEST_F(TMainWindowLayoutTest, EachDiscHoldsADisabledWhiteCircleAndADisabledNameLabel) {
-  for (size_t i = 0; i < kKeyTable.size(); ++i) {
-    const TKeyRow& row = kKeyTable[i];
-    SCOPED_TRACE(row.Disc);
-    const TPanel& p = Disc(row);
-    ASSERT_EQ(p.ControlCount(), 2);
-
-    const auto* s = dynamic_cast<const TShape*>(p.Control(0));
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Name(), "Shape" + std::to_string(i + 1));
-    EXPECT_EQ(Bounds(s->Left(), s->Top(), s->Width(), s->Height()), Bounds(-16, 0, 65, 33));
-    EXPECT_EQ(s->Shape(), stCircle);
-    EXPECT_EQ(s->Brush()->Color(), clWhite);
-    EXPECT_EQ(s->Pen()->Color(), clBlack);
-    EXPECT_EQ(s->Pen()->Width(), 1);
-    EXPECT_FALSE(s->Enabled());
-
-    const auto* l = dynamic_cast<const TLabel*>(p.Control(1));
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->Name(), "Label" + std::to_string(i + 2));
-    EXPECT_EQ(Bounds(l->Left(), l->Top(), l->Width(), l->Height()), Bounds(8, 8, 17, 16));
-    EXPECT_EQ(l->Caption(), row.DiscLabel);
-    EXPECT_EQ(l->Color(), clWhite);
-    EXPECT_FALSE(l->Enabled());
-    EXPECT_FALSE(l->AutoSize());
-    EXPECT_EQ(l->Alignment(), taCenter);
-    EXPECT_TRUE(l->WordWrap());
-    EXPECT_TRUE(l->Font()->SameAs(*Form().Font()));
-  }
-}
-
-TEST_F(TMainWindowLayoutTest, ControlsAreCreatedInLayoutOrder) {
-  std::vector<std::string> order = {"Shape16", "Label1",  "Label17", "Label18",
-                                    "Label19", "Label20", "Label21", "Label22"};
-  for (size_t i = 0; i < kKeyTable.size(); ++i) {
-    order.push_back(std::string(kKeyTable[i].Disc));
-    order.push_back("Shape" + std::to_string(i + 1));
-    order.push_back("Label" + std::to_string(i + 2));
-  }
-  for (const char* name :
-       {"BitCheckBox1", "BitCheckBox2", "MediaPlayer1", "SlidePanel1", "MainMenu1"})
-    order.push_back(name);
-  int last = -1;
-  for (const std::string& name : order) {
-    const TComponent& c = Get<TComponent>(name);
-    int index = 0;
-    while (Form().Components(index) != &c) ++index;
-    EXPECT_GT(index, last) << name << " is created out of order";
-    last = index;
-  }
-}
-
-TEST_F(TMainWindowLayoutTest, MediaPlayerIsHiddenClosedWithPlayAndStopAndItsDefaults) {
+TEST_F(TMainWindowLayoutTest, TheMediaPlayerIsHiddenAndClosedAtStart) {
   const TMediaPlayer& p = Get<TMediaPlayer>("MediaPlayer1");
   EXPECT_EQ(Form().MediaPlayer1, &p);
-  EXPECT_EQ(p.Parent(), &Form());
-  EXPECT_EQ(Bounds(p.Left(), p.Top(), p.Width(), p.Height()), Bounds(568, 32, 57, 30));
   EXPECT_FALSE(p.Visible());
-  EXPECT_EQ(p.TabOrder(), 18);
-  EXPECT_EQ(p.EnabledButtons(), ButtonSet({btPlay, btStop}));
-  EXPECT_EQ(p.VisibleButtons(), ButtonSet({btPlay, btStop}));
-  EXPECT_EQ(p.DeviceType(), dtAutoSelect);
-  EXPECT_FALSE(p.AutoOpen());
-  EXPECT_EQ(p.FileName(), "");
   EXPECT_FALSE(p.IsOpen());
 }
 
-TEST_F(TMainWindowLayoutTest, MenuHasFileAndHelpWithTheirItemsBoundToTheirHandlers) {
-  struct TItemCase {
-    const char* Name;
-    const char* Caption;
-    const char* Parent;
-    int Index;
-  };
-  const TItemCase items[] = {
-      {"File1", "File", "", 0},
-      {"View1", "View", "", 1},
-      {"Help1", "Help", "", 2},
-      {"Close1", "Close", "File1", 0},
-      {"Staffandkeyboard1", "Staff and keyboard", "View1", 0},
-      {"message1", "message", "Help1", 0},
-      {"Help2", "Help", "Help1", 1},
-      {"about1", "about", "Help1", 2},
-  };
-  const TMainMenu& menu = Get<TMainMenu>("MainMenu1");
-  EXPECT_EQ(menu.Items()->Count(), 3);
-  EXPECT_EQ(Get<TMenuItem>("File1").Count(), 1);
-  EXPECT_EQ(Get<TMenuItem>("View1").Count(), 1);
-  EXPECT_EQ(Get<TMenuItem>("Help1").Count(), 3);
-  for (const TItemCase& c : items) {
-    SCOPED_TRACE(c.Name);
-    TMenuItem& item = Get<TMenuItem>(c.Name);
-    const TMenuItem* parent = *c.Parent ? &Get<TMenuItem>(c.Parent) : menu.Items();
-    ASSERT_LT(c.Index, parent->Count());
-    EXPECT_EQ(parent->Items(c.Index), &item);
-    // Neither an accelerator character nor a shortcut.
-    EXPECT_EQ(item.Caption(), c.Caption);
-    EXPECT_TRUE(item.Enabled());
-    EXPECT_TRUE(item.Visible());
-    const bool command = item.Count() == 0;
-    EXPECT_EQ(BoundMethod(item, "OnClick"), command ? std::string(c.Name) + "Click" : "");
-    EXPECT_EQ(static_cast<bool>(item.OnClick), command);
+void ExpectNoAccelerators(const TMenuItem& item) {
+  for (int i = 0; i < item.Count(); ++i) {
+    const TMenuItem& child = *item.Items(i);
+    EXPECT_EQ(child.Caption().find('&'), std::string::npos) << child.Name();
+    ExpectNoAccelerators(child);
   }
+}
+
+TEST_F(TMainWindowLayoutTest, NoMenuItemHasAnAcceleratorCharacter) {
+  ExpectNoAccelerators(*Get<TMainMenu>("MainMenu1").Items());
 }
 
 // --- What the window shows -------------------------------------------------------------
@@ -330,13 +240,19 @@ TEST_F(TMainWindowLayoutTest, BigCircleShowsItsOutlineAndFillWhereNothingCoversI
 
 TEST_F(TMainWindowLayoutTest, TitleAndHeadingsShowTextAndTheFieldsShowNothing) {
   Uncover();
-  for (const TLabelCase& c : kLabels) {
+  const struct {
+    const char* Name;
+    bool HasText;
+  } labels[] = {{"Label1", false}, {"Label17", true}, {"Label18", false}, {"Label19", false},
+                {"Label20", true}, {"Label21", true}, {"Label22", true}};
+  for (const auto& c : labels) {
     SCOPED_TRACE(c.Name);
+    const TLabel& l = Get<TLabel>(c.Name);
     int ink = 0;
-    for (int y = c.Box.Top; y < c.Box.Bottom; ++y)
-      for (int x = c.Box.Left; x < c.Box.Right; ++x)
+    for (int y = l.Top(); y < l.Top() + l.Height(); ++y)
+      for (int x = l.Left(); x < l.Left() + l.Width(); ++x)
         if (Ui().Pixel(x, y) != Rgb(clBtnFace)) ++ink;
-    if (*c.Caption) {
+    if (c.HasText) {
       EXPECT_GT(ink, 20) << "the text shows";
     } else {
       EXPECT_EQ(ink, 0) << "an empty field shows its background only";
