@@ -1,7 +1,7 @@
 // The bitmap check box under real input: mouse clicks, the space bar and its accelerator.
 #include <gtest/gtest.h>
 
-#include "tests/controls/BtChkBoxTest.h"
+#include "tests/controls/BtChkBoxFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/classes/Exceptions.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
-#include "tests/controls/BtChkBoxTest.h"
+#include "tests/controls/BtChkBoxFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // where its rectangle puts it.
 #include <gtest/gtest.h>
 
-#include "tests/controls/BtChkBoxTest.h"
+#include "tests/controls/BtChkBoxFixture.h"
 
 namespace {
 

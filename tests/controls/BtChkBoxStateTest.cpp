@@ -4,7 +4,7 @@
 
 #include "platform/graphics/Bmp.h"
 #include "platform/resources/Resources.h"
-#include "tests/controls/BtChkBoxTest.h"
+#include "tests/controls/BtChkBoxFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/controls/BtChkBoxTest.h"
+#include "tests/controls/BtChkBoxFixture.h"
 
 #include <sstream>
 
