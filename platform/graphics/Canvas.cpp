@@ -5,6 +5,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CoverageBlend.h"
 
 const TClassInfo& TCanvas::StaticClass() {
   static const TClassInfo info =
@@ -198,6 +199,19 @@ void TCanvas::DrawFocusRect(const TRect& r) {
     invert(r.Left, y);
     if (r.Right - 1 > r.Left) invert(r.Right - 1, y);
   }
+}
+
+void TCanvas::FillDeviceRect(const TRect& r, TColor color) {
+  if (!surface_.Pixels) return;
+  const TRect vis = r.Offset(origin_.X * scale_, origin_.Y * scale_).Intersect(clip_);
+  if (!vis.IsEmpty()) FillSurfaceRect(vis, ColorToPixel(color));
+}
+
+void TCanvas::BlendDeviceCoverage(int left, int top, int width, int rows, const uint8_t* coverage,
+                                  TColor color) {
+  if (!surface_.Pixels) return;
+  BlendCoverage(surface_, clip_, left + origin_.X * scale_, top + origin_.Y * scale_, width, rows,
+                coverage, ColorToPixel(color));
 }
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TColor transparent) {

@@ -75,6 +75,16 @@ class TCanvas : public TPersistent {
   // The focus frame: a dotted rectangle drawn by inverting every other pixel of r's
   // edge, so drawing it twice removes it.
   void DrawFocusRect(const TRect& r);
+  // Drawing at the surface's own resolution, for what must be sharp at every scale (a
+  // staff's lines, music glyphs): coordinates in the surface's pixels counted from the
+  // canvas's origin (canvas coordinates times Scale()), clipped as all drawing is.
+  int Scale() const { return scale_; }
+  void FillDeviceRect(const TRect& r, TColor color);
+  // Mixes `color` into the surface by coverage of width × rows bytes (0 none, 255 full)
+  // whose first byte lands on the surface pixel (left, top).
+  void BlendDeviceCoverage(int left, int top, int width, int rows, const uint8_t* coverage,
+                           TColor color);
+
   // Copies `src` of `bitmap` to `dest` (same size); pixels of `transparent` colour are
   // painted with the brush instead. A bitmap's pixel covers one of the canvas's pixels.
   void BrushCopy(const TRect& dest, TBitmap& bitmap, const TRect& src, TColor transparent);

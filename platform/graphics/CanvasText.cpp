@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/graphics/CoverageBlend.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/Utf8.h"
@@ -67,26 +68,7 @@ class TCanvasText {
   // The glyph's coverage mixes the text colour into the surface; (left, top) is where
   // the coverage's first pixel lands, in surface coordinates.
   void Blend(const TGlyph& g, int left, int top, const TRect& clip) {
-    const TRect box = Bounds(left, top, g.Width, g.Rows).Intersect(clip);
-    const TSurface& s = canvas_.surface_;
-    for (int y = box.Top; y < box.Bottom; ++y) {
-      const uint8_t* coverage = g.Coverage.data() + static_cast<size_t>(y - top) * g.Width;
-      TPixel* row = &s.At(0, y);
-      for (int x = box.Left; x < box.Right; ++x) {
-        const uint32_t a = coverage[x - left];
-        if (a == 0) continue;
-        if (a == 255) {
-          row[x] = color_;
-          continue;
-        }
-        uint32_t mixed = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-          const uint32_t fg = (color_ >> shift) & 0xFF, bg = (row[x] >> shift) & 0xFF;
-          mixed |= ((fg * a + bg * (255 - a) + 127) / 255) << shift;
-        }
-        row[x] = mixed;
-      }
-    }
+    BlendCoverage(canvas_.surface_, clip, left, top, g.Width, g.Rows, g.Coverage.data(), color_);
   }
 
   void HorizontalLine(int x0, int x1, int top, const TRect& clip) {

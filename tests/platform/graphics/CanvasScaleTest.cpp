@@ -205,4 +205,30 @@ TEST(CanvasScale, TextIsMeasuredAsAt1xAndDrawnFinerInItsCell) {
   EXPECT_EQ(ink1.Bottom, ink2.Bottom) << "the underline's row";
 }
 
+TEST(CanvasScale, DeviceDrawingLandsOnSingleSurfacePixelsInsideTheClip) {
+  // A row one surface pixel high and a coverage square, both partly outside the clip.
+  const uint8_t coverage[] = {255, 128, 0, 255};
+  const TPicture p = Paint(2, [&](TCanvas& c) {
+    EXPECT_EQ(c.Scale(), 2);
+    c.FillDeviceRect({-4, 5, 20, 6}, clBlack);
+    c.BlendDeviceCoverage(3, 9, 2, 2, coverage, clBlack);
+    c.BlendDeviceCoverage(-4, -4, 2, 2, coverage, clBlack);
+  });
+  const TPoint o{kOrigin.X * 2, kOrigin.Y * 2};
+  const TRect clip = kClip.Scaled(2);
+  for (int y = 0; y < p.Height; ++y)
+    for (int x = 0; x < p.Width; ++x) {
+      const int cx = x - o.X, cy = y - o.Y;
+      TPixel expected = kBackground;
+      if (cy == 5 && cx >= -4 && cx < 20) expected = ColorToPixel(clBlack);
+      if ((cx == 3 && cy == 9) || (cx == 4 && cy == 10)) expected = ColorToPixel(clBlack);
+      if (cx == 4 && cy == 9) expected = p.At(x, y);  // half covered: mixed, checked below
+      if (!clip.Contains({x, y})) expected = kBackground;
+      EXPECT_EQ(p.At(x, y), expected) << x << "," << y;
+    }
+  const TPixel half = p.At(o.X + 4, o.Y + 9);
+  EXPECT_NE(half, kBackground);
+  EXPECT_NE(half, ColorToPixel(clBlack));
+}
+
 }  // namespace
