@@ -24,11 +24,12 @@ std::string TestFileName() {
 
 // Says on standard error where the screen went, or why it could not go there: the
 // failure being reported matters more, so nothing here may throw into the test.
-void SaveScreen(const THeadlessHost::Window& window, const std::filesystem::path& path) {
+void SavePixels(int width, int height, const std::vector<TPixel>& pixels,
+                const std::filesystem::path& path) {
   TBmpImage image;
-  image.Width = window.ScreenWidth;
-  image.Height = window.ScreenHeight;
-  image.Pixels = window.Screen;
+  image.Width = width;
+  image.Height = height;
+  image.Pixels = pixels;
   try {
     const std::vector<uint8_t> bytes = EncodeBmp(image);
     std::ofstream out(path, std::ios::binary);
@@ -41,7 +42,23 @@ void SaveScreen(const THeadlessHost::Window& window, const std::filesystem::path
   }
 }
 
+void SaveScreen(const THeadlessHost::Window& window, const std::filesystem::path& path) {
+  SavePixels(window.ScreenWidth, window.ScreenHeight, window.Screen, path);
+}
+
+std::filesystem::path ArtifactFolder() {
+  const std::filesystem::path folder = TONMIRA_TEST_ARTIFACT_DIR;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
 }  // namespace
+
+void TFailureScreens::SavePicture(int width, int height, const std::vector<TPixel>& pixels,
+                                  const std::string& what) {
+  SavePixels(width, height, pixels, ArtifactFolder() / (TestFileName() + "." + what + ".bmp"));
+}
 
 void TFailureScreens::Watch(const THeadlessHost* host) {
   if (!gListener) {
@@ -57,9 +74,7 @@ void TFailureScreens::Watch(const THeadlessHost* host) {
 void TFailureScreens::OnTestPartResult(const ::testing::TestPartResult& result) {
   if (!result.failed() || !host_ || saved_) return;
   saved_ = true;
-  const std::filesystem::path folder = TONMIRA_TEST_ARTIFACT_DIR;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::filesystem::path folder = ArtifactFolder();
   int count = 0;
   for (const THostWindow id : host_->Windows()) {
     const THeadlessHost::Window* window = host_->Find(id);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/host/HeadlessHost.h"
 
@@ -15,6 +16,10 @@ class TFailureScreens : public ::testing::EmptyTestEventListener {
  public:
   // Saves `host`'s windows at the current test's first failure, until Watch(nullptr).
   static void Watch(const THeadlessHost* host);
+  // Saves a picture the test drew off any window (a staff drawn on a bitmap) beside the
+  // screens, as <Suite>.<Test>.<what>.bmp; for a check that failed.
+  static void SavePicture(int width, int height, const std::vector<TPixel>& pixels,
+                          const std::string& what);
 
  private:
   void OnTestPartResult(const ::testing::TestPartResult& result) override;
