@@ -9,6 +9,8 @@ packages=(
   gettext
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
+  # LilyPond's Emmentaler, the font the staff is engraved with.
+  lilypond-fonts
   # The accessibility bridge's headers; the program opens the libraries themselves only
   # while a screen reader listens.
   libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
