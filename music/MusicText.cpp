@@ -25,8 +25,10 @@ std::string FillIn(std::string pattern, const std::string& blank, const std::str
 }
 
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
-                naming.Written(key.Tonic));
+  std::string tonic = naming.Written(key.Tonic);
+  if (key.Mode == TMode::Minor && naming.MinorTonicInLowerCase && !tonic.empty())
+    tonic[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tonic[0])));
+  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic", tonic);
 }
 
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,

@@ -10,7 +10,8 @@
 #include "music/NoteNaming.h"
 #include "music/Triad.h"
 
-// "G major", "E minor"; German names give "B major" for B flat.
+// "G major", "E minor"; German names give "B major" for B flat and "fis minor" (the
+// tonic in lower case, as "fis-Moll").
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words = {});
 
 // "no sharps or flats", "one sharp, F sharp", "seven flats, B flat, E flat, ...".

@@ -51,6 +51,7 @@ TNoteNaming TNoteNaming::German() {
       {TLetter::A, kDoubleFlat, "Asas", "Asas"},
   };
   n.SignatureNamesNotes = true;
+  n.MinorTonicInLowerCase = true;
   return n;
 }
 

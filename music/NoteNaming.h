@@ -37,6 +37,9 @@ struct TNoteNaming {
   // Whether a signature in the main window's short form names its notes whole ("fis,cis")
   // or by their letters alone, the sign given once before them ("f,c").
   bool SignatureNamesNotes = false;
+  // Whether a minor key's tonic is written with a small first letter, as German does
+  // ("e-Moll", "fis-Moll") to tell it from the major key ("E-Dur").
+  bool MinorTonicInLowerCase = false;
 
   // "F#", "Bb", "C##"; German "Fis", "B", "H"; fixed do "Fa#", "Sib".
   std::string Written(const TPitch& pitch) const;
@@ -48,7 +51,7 @@ struct TNoteNaming {
   // The three systems with English words, as they stand when nothing is translated.
   static TNoteNaming English();
   // C D E F G A H; "is" for a sharp and "es" for a flat, as in Fis, Des, Cisis; B for B
-  // flat, Es, As, Eses, Asas; Heses for B double flat.
+  // flat, Es, As, Eses, Asas; Heses for B double flat; minor tonics in lower case.
   static TNoteNaming German();
   // Do Re Mi Fa Sol La Si with the English signs and words.
   static TNoteNaming FixedDo();

@@ -87,6 +87,12 @@ TEST(NoteNamingTest, KeysAndSignaturesInWords) {
     EXPECT_EQ(SignatureInWords(key.Signature(), kGerman), c.GermanSignature);
   }
   EXPECT_EQ(KeyName(MajorKeyWithFifths(1).Relative(), kEnglish), "E minor");
+  TMusicWords german;
+  german.MajorKey = "{tonic}-Dur";
+  german.MinorKey = "{tonic}-Moll";
+  EXPECT_EQ(KeyName(MajorKeyWithFifths(3).Relative(), kGerman, german), "fis-Moll");
+  EXPECT_EQ(KeyName(MajorKeyWithFifths(-6).Relative(), kGerman, german), "es-Moll");
+  EXPECT_EQ(KeyName(MajorKeyWithFifths(-6), kGerman, german), "Ges-Dur");
   EXPECT_EQ(SpokenNoteList(ScaleOverOctave({TLetter::G, kNatural, 4}, TScaleKind::Major), kEnglish),
             "G, A, B, C, D, E, F sharp, G");
 }
