@@ -20,12 +20,12 @@ struct TAccessibleInfo;
 // What a published property holds, which decides how a layout description writes it.
 enum class TPropKind : uint8_t {
   Integer,    // a number, or one of the property's named constants (clBtnFace, crVSplit)
-  Boolean,    // True / False
+  Boolean,    // true / false
   Enum,       // an identifier from ValueNames
   Set,        // [identifiers from ValueNames], held as a bit mask
-  String,     // 'text'
+  String,     // "text"
   Object,     // a nested persistent object whose own properties are set (Font.Name)
-  Binary,     // hexadecimal data (a bitmap's picture)
+  Binary,     // <hexadecimal data> (a bitmap's picture)
   Event,      // the name of a method of the form that owns the component
   Reference,  // the name of another component of the same form (a form's Menu)
 };
