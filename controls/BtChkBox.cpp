@@ -240,8 +240,7 @@ void TBitCheckBox::WMKillFocus() {
 }
 
 // --- Painting ------------------------------------------------------------------------
-// Positions are signed 16-bit values, as on the 16-bit desktop the control was made for;
-// the helpers wrap as it did.
+// Positions are signed 16-bit values, and the helpers wrap around as such values do.
 
 void TBitCheckBox::Paint() {
   TCanvas& canvas = *Canvas();

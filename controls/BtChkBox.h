@@ -23,7 +23,7 @@ class TBitCheckBox : public TCustomControl {
   explicit TBitCheckBox(TComponent* owner);
   ~TBitCheckBox() override;
 
-  // The caption holds at most 255 characters, as the classic check box's did.
+  // The caption holds at most 255 characters; what goes beyond is cut off.
   void SetCaption(const std::string& text) { TCustomControl::SetCaption(text.substr(0, 255)); }
 
   TLeftRight Alignment() const { return alignment_; }

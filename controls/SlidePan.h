@@ -1,7 +1,7 @@
 // TSlidePanel: a panel that the user resizes by dragging a grab handle on one of its
 // inner edges, either live (stFull) or with a striped drag line, TSlide, that follows the
 // pointer over the parent and gives the size on release (stLine). Sizes and positions are
-// computed in 16-bit signed arithmetic, as the original control did.
+// computed in 16-bit signed arithmetic, wrap-around included.
 #pragma once
 
 #include <cstdint>

@@ -58,8 +58,9 @@ inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
-// The original controls compute in 16-bit signed integers; these helpers make the
-// wrap-around explicit instead of relying on int promotion.
+// The check box's glyph counts and the slide panel's drag arithmetic are 16-bit signed
+// integers; these helpers make their wrap-around explicit instead of relying on int
+// promotion.
 inline int16_t I16(int v) {
   return static_cast<int16_t>(v);
 }

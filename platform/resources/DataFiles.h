@@ -1,7 +1,7 @@
 // Finding and reading the program's data files (the help file, the scale files), which
-// it opens by bare name. The names come from a system whose file names ignore letter
-// case, so a folder is searched for a name in any case. Every kind of data file is found
-// in the same folders and refused in the same words.
+// it opens by bare name. A name stands for the file in any letter case ("gmaj.mid" for
+// GMAJ.MID too), so a folder is searched for it in any case. Every kind of data file is
+// found in the same folders and refused in the same words.
 #pragma once
 
 #include <cstddef>

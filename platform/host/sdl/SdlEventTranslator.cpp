@@ -91,8 +91,8 @@ uint16_t SdlKeyToKeyCode(const SDL_Keysym& key) {
   if (key.sym >= 'a' && key.sym <= 'z') return static_cast<uint16_t>(key.sym - 'a' + 'A');
   if (key.sym >= '0' && key.sym <= '9') return static_cast<uint16_t>(key.sym);
   if (const uint16_t named = NamedKeyCode(key.sym)) return named;
-  // On a non-Latin layout the letter keys carry other characters; like the classic
-  // desktop, name them by their place on the keyboard so Alt accelerators still work.
+  // On a non-Latin layout the letter keys carry other characters; they are named by
+  // their place on the keyboard, so that Alt accelerators still work.
   if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
     return static_cast<uint16_t>('A' + (key.scancode - SDL_SCANCODE_A));
   if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
