@@ -3,7 +3,7 @@
 // as one stop; characters go to the focused control when it takes them, else they are
 // offered to the window's controls as accelerators. It also says whether focus cues
 // show: from a key press in the window to the next mouse press, so that a window worked
-// with the mouse alone looks as it always did.
+// with the mouse alone shows none.
 #pragma once
 
 #include "platform/host/Host.h"

@@ -1,5 +1,5 @@
-// The key table's texts are the specification's own, stored as shown; the music core
-// derives every one of them from the key alone and must find the same.
+// The key table's texts are stored exactly as the window shows them, none computed; the
+// music core derives every one of them from the key alone and must find the same.
 #include <gtest/gtest.h>
 
 #include "app/key_table.h"
