@@ -35,7 +35,10 @@ TAtkNodeKind KindOf(TObject& object) {
       return TAtkNodeKind::Window;
     case TAccessibleRole::Document:
       return TAtkNodeKind::Document;
+    case TAccessibleRole::Image:
+      return TAtkNodeKind::Image;
     default:
+      if (AccessibleView::Value(object)) return TAtkNodeKind::Value;
       return AccessibleView::Text(object) ? TAtkNodeKind::Text : TAtkNodeKind::Plain;
   }
 }
@@ -67,6 +70,7 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   void DropParts(AtkObject* node);
   void TellName(AtkObject* node);
   void TellStates(AtkObject* node);
+  void TellDescription(AtkObject* node);
   void WindowShown(TObject& window);
   void WindowClosed(TObject& window);
   void WindowActivated(TObject& window);
@@ -245,6 +249,13 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
     case TAccessibleChange::Closed:
       WindowClosed(object);
       break;
+    case TAccessibleChange::Value:
+      if (AtkObject* node = Find(&object))
+        atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-value");
+      break;
+    case TAccessibleChange::Description:
+      if (AtkObject* node = Find(&object)) TellDescription(node);
+      break;
   }
   // What the bridge sent waits in the connection for the helper to see it writable.
   if (pump_) pump_->Wake();
@@ -273,14 +284,16 @@ void TBridge::TellStates(AtkObject* node) {
   const TAccessibleStates now = AccessibleView::States(*d.Object);
   const TAccessibleStates changed = now ^ d.States;
   d.States = now;
-  static const std::pair<TAccessibleStateFlag, AtkStateType> kTold[] = {
-      {asVisible, ATK_STATE_VISIBLE},   {asShowing, ATK_STATE_SHOWING},
-      {asEnabled, ATK_STATE_ENABLED},   {asEnabled, ATK_STATE_SENSITIVE},
-      {asFocused, ATK_STATE_FOCUSED},   {asChecked, ATK_STATE_CHECKED},
-      {asSelected, ATK_STATE_SELECTED}, {asActive, ATK_STATE_ACTIVE},
-  };
-  for (const auto& [flag, state] : kTold)
+  for (const auto& [flag, state] : kAtkStates)
     if (changed & flag) atk->NotifyStateChange(node, state, (now & flag) != 0);
+}
+
+void TBridge::TellDescription(AtkObject* node) {
+  TAtkNodeData& d = DataOf(node);
+  const std::string description = AccessibleView::Description(*d.Object);
+  if (description == d.Description) return;
+  d.Description = description;
+  atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-description");
 }
 
 void TBridge::WindowShown(TObject& window) {

@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleView.h"
 
+#include <cmath>
+
 #include "platform/windows/Control.h"
 
 namespace {
@@ -77,6 +79,32 @@ bool CanAct(const TObject& object) {
 std::vector<TAccessiblePart> Parts(TObject& object) {
   const auto* parts = Nearest(object, &TAccessibleInfo::Parts);
   return parts ? (*parts)(object) : std::vector<TAccessiblePart>{};
+}
+
+std::optional<TAccessibleValue> Value(const TObject& object) {
+  const auto* value = Nearest(object, &TAccessibleInfo::Value);
+  if (!value) return std::nullopt;
+  return (*value)(object);
+}
+
+bool CanSetValue(const TObject& object, double value) {
+  const std::optional<TAccessibleValue> now = Value(object);
+  return Nearest(object, &TAccessibleInfo::SetValue) && now && CanAct(object) &&
+         std::isfinite(value) && value >= now->Minimum && value <= now->Maximum;
+}
+
+void SetValue(TObject& object, double value) {
+  if (const auto* set = Nearest(object, &TAccessibleInfo::SetValue)) (*set)(object, value);
+}
+
+std::string ImageDescription(const TObject& object) {
+  const auto* description = Nearest(object, &TAccessibleInfo::ImageDescription);
+  return description ? (*description)(object) : Description(object);
+}
+
+std::vector<TAccessibleRelation> Relations(const TObject& object) {
+  const auto* relations = Nearest(object, &TAccessibleInfo::Relations);
+  return relations ? (*relations)(object) : std::vector<TAccessibleRelation>{};
 }
 
 }  // namespace AccessibleView

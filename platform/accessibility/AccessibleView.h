@@ -30,5 +30,13 @@ std::vector<TAccessibleAction> Actions(TObject& object);
 // uncovered, as the mouse could reach it; a menu's items run with their menu closed.
 bool CanAct(const TObject& object);
 std::vector<TAccessiblePart> Parts(TObject& object);
+// Its value, when its class gives one (a slider's).
+std::optional<TAccessibleValue> Value(const TObject& object);
+// Whether a client may set its value to `value` now: it takes one, it can act (CanAct)
+// and `value` lies in its range.
+bool CanSetValue(const TObject& object, double value);
+void SetValue(TObject& object, double value);
+std::string ImageDescription(const TObject& object);
+std::vector<TAccessibleRelation> Relations(const TObject& object);
 
 }  // namespace AccessibleView

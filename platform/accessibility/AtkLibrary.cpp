@@ -54,6 +54,8 @@ TAtkLibrary Load() {
   Bind(gobject, a.ObjectRef, "g_object_ref");
   Bind(gobject, a.ObjectUnref, "g_object_unref");
   Bind(gobject, a.ObjectNotify, "g_object_notify");
+  Bind(gobject, a.ValueInit, "g_value_init");
+  Bind(gobject, a.ValueSetDouble, "g_value_set_double");
   Bind(gobject, a.SignalEmitByName, "g_signal_emit_by_name");
   Bind(gobject, a.SignalLookup, "g_signal_lookup");
   Bind(gobject, a.SignalAddEmissionHook, "g_signal_add_emission_hook");
@@ -65,6 +67,11 @@ TAtkLibrary Load() {
   Bind(atk, a.TextGetType, "atk_text_get_type");
   Bind(atk, a.WindowGetType, "atk_window_get_type");
   Bind(atk, a.DocumentGetType, "atk_document_get_type");
+  Bind(atk, a.ValueGetType, "atk_value_get_type");
+  Bind(atk, a.ImageGetType, "atk_image_get_type");
+  Bind(atk, a.RangeNew, "atk_range_new");
+  Bind(atk, a.RelationSetNew, "atk_relation_set_new");
+  Bind(atk, a.RelationSetAddByType, "atk_relation_set_add_relation_by_type");
   Bind(atk, a.StateSetNew, "atk_state_set_new");
   Bind(atk, a.StateSetAddState, "atk_state_set_add_state");
   Bind(atk, a.NotifyStateChange, "atk_object_notify_state_change");

@@ -30,6 +30,8 @@ struct TAtkLibrary {
   decltype(&g_object_ref) ObjectRef;
   decltype(&g_object_unref) ObjectUnref;
   decltype(&g_object_notify) ObjectNotify;
+  decltype(&g_value_init) ValueInit;
+  decltype(&g_value_set_double) ValueSetDouble;
   decltype(&g_signal_emit_by_name) SignalEmitByName;
   decltype(&g_signal_lookup) SignalLookup;
   decltype(&g_signal_add_emission_hook) SignalAddEmissionHook;
@@ -43,6 +45,11 @@ struct TAtkLibrary {
   decltype(&atk_text_get_type) TextGetType;
   decltype(&atk_window_get_type) WindowGetType;
   decltype(&atk_document_get_type) DocumentGetType;
+  decltype(&atk_value_get_type) ValueGetType;
+  decltype(&atk_image_get_type) ImageGetType;
+  decltype(&atk_range_new) RangeNew;
+  decltype(&atk_relation_set_new) RelationSetNew;
+  decltype(&atk_relation_set_add_relation_by_type) RelationSetAddByType;
   decltype(&atk_state_set_new) StateSetNew;
   decltype(&atk_state_set_add_state) StateSetAddState;
   decltype(&atk_object_notify_state_change) NotifyStateChange;

@@ -4,19 +4,21 @@
 
 #include "platform/accessibility/AccessibleView.h"
 #include "platform/graphics/Utf8.h"
+#include "platform/host/Host.h"
 
 // Contents:
 //   1. The node's own questions (AtkObject)
 //   2. Place on the screen (AtkComponent)
 //   3. Actions (AtkAction)
 //   4. Text (AtkText)
-//   5. The classes
+//   5. Value (AtkValue) and image (AtkImage)
+//   6. The classes
 
 namespace {
 
 const TAtkLibrary* atk = nullptr;
 TAtkTree* tree = nullptr;
-GType nodeTypes[4] = {};
+GType nodeTypes[6] = {};
 GObjectClass* parentClass = nullptr;
 
 TAccessibleStates CurrentStates(AtkObject* node) {
@@ -85,16 +87,32 @@ AtkStateSet* RefStateSet(AtkObject* node) {
     return set;
   }
   const TAccessibleStates s = CurrentStates(node);
-  static const std::pair<TAccessibleStateFlag, AtkStateType> kMap[] = {
-      {asVisible, ATK_STATE_VISIBLE},       {asShowing, ATK_STATE_SHOWING},
-      {asEnabled, ATK_STATE_ENABLED},       {asEnabled, ATK_STATE_SENSITIVE},
-      {asFocusable, ATK_STATE_FOCUSABLE},   {asFocused, ATK_STATE_FOCUSED},
-      {asCheckable, ATK_STATE_CHECKABLE},   {asChecked, ATK_STATE_CHECKED},
-      {asSelectable, ATK_STATE_SELECTABLE}, {asSelected, ATK_STATE_SELECTED},
-      {asActive, ATK_STATE_ACTIVE},         {asModal, ATK_STATE_MODAL},
-  };
-  for (const auto& [flag, state] : kMap)
+  for (const auto& [flag, state] : kAtkStates)
     if (s & flag) atk->StateSetAddState(set, state);
+  return set;
+}
+
+AtkRelationType ToAtkRelation(TAccessibleRelationType type) {
+  switch (type) {
+    case TAccessibleRelationType::LabelledBy:
+      return ATK_RELATION_LABELLED_BY;
+    case TAccessibleRelationType::LabelFor:
+      return ATK_RELATION_LABEL_FOR;
+    case TAccessibleRelationType::MemberOf:
+      return ATK_RELATION_MEMBER_OF;
+    case TAccessibleRelationType::DescribedBy:
+      return ATK_RELATION_DESCRIBED_BY;
+  }
+  return ATK_RELATION_NULL;
+}
+
+AtkRelationSet* RefRelationSet(AtkObject* node) {
+  AtkRelationSet* set = atk->RelationSetNew();
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object || d.Part >= 0 || !tree) return set;
+  for (const TAccessibleRelation& r : AccessibleView::Relations(*d.Object))
+    for (TObject* target : r.Targets)
+      atk->RelationSetAddByType(set, ToAtkRelation(r.Type), tree->NodeOf(*target));
   return set;
 }
 
@@ -115,6 +133,7 @@ void InitNodeClass(gpointer klass, gpointer) {
   k->get_index_in_parent = GetIndexInParent;
   k->get_role = GetRole;
   k->ref_state_set = RefStateSet;
+  k->ref_relation_set = RefRelationSet;
 }
 
 void InitNode(GTypeInstance* instance, gpointer) {
@@ -295,7 +314,120 @@ void InitText(gpointer iface, gpointer) {
   i->get_string_at_offset = GetStringAtOffset;
 }
 
-// --- 5. The classes ------------------------------------------------------------------
+// --- 5. Value and image ----------------------------------------------------------------
+
+TAccessibleValue ValueOf(AtkValue* value) {
+  const TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(value));
+  if (!d.Object) return {};
+  return AccessibleView::Value(*d.Object).value_or(TAccessibleValue{});
+}
+
+void GetValueAndText(AtkValue* value, gdouble* current, gchar** text) {
+  const TAccessibleValue v = ValueOf(value);
+  if (current) *current = v.Current;
+  if (text) *text = v.Text.empty() ? nullptr : atk->StrDup(v.Text.c_str());
+}
+
+AtkRange* GetRange(AtkValue* value) {
+  const TAccessibleValue v = ValueOf(value);
+  return atk->RangeNew(v.Minimum, v.Maximum, nullptr);
+}
+
+gdouble GetIncrement(AtkValue* value) {
+  return ValueOf(value).Step;
+}
+
+// As an action: later, on the window thread, as a key would come; the node says whether
+// its object is still there by then.
+bool SetValueLater(AtkValue* value, double to) {
+  auto* node = reinterpret_cast<AtkObject*>(value);
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object || d.Part >= 0 || !AccessibleView::CanSetValue(*d.Object, to)) return false;
+  atk->ObjectRef(node);
+  Host().PostToWindowThread([node, to] {
+    if (TObject* object = DataOf(node).Object) AccessibleView::SetValue(*object, to);
+    atk->ObjectUnref(node);
+  });
+  return true;
+}
+
+void SetValue(AtkValue* value, gdouble to) {
+  SetValueLater(value, to);
+}
+
+// The older calls, which the bridge still makes where a class gives them.
+void PutDouble(GValue* value, double x) {
+  atk->ValueInit(value, G_TYPE_DOUBLE);
+  atk->ValueSetDouble(value, x);
+}
+void GetCurrentValue(AtkValue* value, GValue* out) {
+  PutDouble(out, ValueOf(value).Current);
+}
+void GetMaximumValue(AtkValue* value, GValue* out) {
+  PutDouble(out, ValueOf(value).Maximum);
+}
+void GetMinimumValue(AtkValue* value, GValue* out) {
+  PutDouble(out, ValueOf(value).Minimum);
+}
+void GetMinimumIncrement(AtkValue* value, GValue* out) {
+  PutDouble(out, ValueOf(value).Step);
+}
+gboolean SetCurrentValue(AtkValue* value, const GValue* to) {
+  if (!to) return FALSE;
+  double x;
+  switch (to->g_type) {
+    case G_TYPE_DOUBLE:
+      x = to->data[0].v_double;
+      break;
+    case G_TYPE_FLOAT:
+      x = to->data[0].v_float;
+      break;
+    case G_TYPE_INT:
+      x = to->data[0].v_int;
+      break;
+    default:
+      return FALSE;
+  }
+  return SetValueLater(value, x);
+}
+
+void InitValue(gpointer iface, gpointer) {
+  auto* i = static_cast<AtkValueIface*>(iface);
+  i->get_value_and_text = GetValueAndText;
+  i->get_range = GetRange;
+  i->get_increment = GetIncrement;
+  i->set_value = SetValue;
+  i->get_current_value = GetCurrentValue;
+  i->get_maximum_value = GetMaximumValue;
+  i->get_minimum_value = GetMinimumValue;
+  i->get_minimum_increment = GetMinimumIncrement;
+  i->set_current_value = SetCurrentValue;
+}
+
+const gchar* GetImageDescription(AtkImage* image) {
+  TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(image));
+  if (d.Object) d.ImageDescription = AccessibleView::ImageDescription(*d.Object);
+  return d.ImageDescription.c_str();
+}
+
+void GetImageSize(AtkImage* image, gint* width, gint* height) {
+  const TRect r = ScreenRectOf(reinterpret_cast<AtkObject*>(image));
+  if (width) *width = r.Width();
+  if (height) *height = r.Height();
+}
+
+void GetImagePosition(AtkImage* image, gint* x, gint* y, AtkCoordType coords) {
+  GetExtents(reinterpret_cast<AtkComponent*>(image), x, y, nullptr, nullptr, coords);
+}
+
+void InitImage(gpointer iface, gpointer) {
+  auto* i = static_cast<AtkImageIface*>(iface);
+  i->get_image_description = GetImageDescription;
+  i->get_image_size = GetImageSize;
+  i->get_image_position = GetImagePosition;
+}
+
+// --- 6. The classes ------------------------------------------------------------------
 
 void InitNothing(gpointer, gpointer) {}
 
@@ -328,10 +460,16 @@ void RegisterAtkNodeTypes(const TAtkLibrary& library) {
   AddInterface(window, atk->WindowGetType(), InitNothing);
   const GType document = Register("TonmiraAccessibleDocument", text, nullptr);
   AddInterface(document, atk->DocumentGetType(), InitNothing);
+  const GType value = Register("TonmiraAccessibleValue", plain, nullptr);
+  AddInterface(value, atk->ValueGetType(), InitValue);
+  const GType image = Register("TonmiraAccessibleImage", plain, nullptr);
+  AddInterface(image, atk->ImageGetType(), InitImage);
   nodeTypes[static_cast<int>(TAtkNodeKind::Plain)] = plain;
   nodeTypes[static_cast<int>(TAtkNodeKind::Text)] = text;
   nodeTypes[static_cast<int>(TAtkNodeKind::Window)] = window;
   nodeTypes[static_cast<int>(TAtkNodeKind::Document)] = document;
+  nodeTypes[static_cast<int>(TAtkNodeKind::Value)] = value;
+  nodeTypes[static_cast<int>(TAtkNodeKind::Image)] = image;
   // Interfaces make their signals when a class first takes them; the bridge looks the
   // signals up by name as it starts.
   for (const GType type : nodeTypes) atk->TypeClassRef(type);
@@ -377,6 +515,12 @@ AtkRole ToAtkRole(TAccessibleRole role) {
       return ATK_ROLE_SCROLL_BAR;
     case TAccessibleRole::Filler:
       return ATK_ROLE_FILLER;
+    case TAccessibleRole::RadioButton:
+      return ATK_ROLE_RADIO_BUTTON;
+    case TAccessibleRole::Slider:
+      return ATK_ROLE_SLIDER;
+    case TAccessibleRole::Image:
+      return ATK_ROLE_IMAGE;
   }
   return ATK_ROLE_UNKNOWN;
 }

@@ -20,7 +20,7 @@ struct TAtkNodeData {
   TAccessiblePart PartInfo;       // that part as last read
   std::vector<AtkObject*> Parts;  // the nodes of Object's parts, each holding a reference
   // What was last told, to tell changes and to give ATK strings that live long enough.
-  std::string Name, Description, Text;
+  std::string Name, Description, ImageDescription, Text;
   TAccessibleStates States = 0;
   std::vector<std::string> ActionNames, ActionDescriptions;
 };
@@ -34,7 +34,33 @@ inline TAtkNodeData& DataOf(AtkObject* object) {
   return *reinterpret_cast<TAtkNode*>(object)->Data;
 }
 
-enum class TAtkNodeKind : uint8_t { Plain, Text, Window, Document };
+enum class TAtkNodeKind : uint8_t { Plain, Text, Window, Document, Value, Image };
+
+// Each of the platform's states with the ATK state a reader sees for it; enabled is both
+// enabled and sensitive, as in GTK.
+struct TAtkStateOf {
+  TAccessibleStates Flag;
+  AtkStateType State;
+};
+inline constexpr TAtkStateOf kAtkStates[] = {
+    {asVisible, ATK_STATE_VISIBLE},
+    {asShowing, ATK_STATE_SHOWING},
+    {asEnabled, ATK_STATE_ENABLED},
+    {asEnabled, ATK_STATE_SENSITIVE},
+    {asFocusable, ATK_STATE_FOCUSABLE},
+    {asFocused, ATK_STATE_FOCUSED},
+    {asCheckable, ATK_STATE_CHECKABLE},
+    {asChecked, ATK_STATE_CHECKED},
+    {asSelectable, ATK_STATE_SELECTABLE},
+    {asSelected, ATK_STATE_SELECTED},
+    {asActive, ATK_STATE_ACTIVE},
+    {asModal, ATK_STATE_MODAL},
+    {asIndeterminate, ATK_STATE_INDETERMINATE},
+    {asHorizontal, ATK_STATE_HORIZONTAL},
+    {asVertical, ATK_STATE_VERTICAL},
+    {asReadOnly, ATK_STATE_READ_ONLY},
+    {asMultiLine, ATK_STATE_MULTI_LINE},
+};
 
 // Registers the classes with GLib's type system once; the window thread only.
 void RegisterAtkNodeTypes(const TAtkLibrary& atk);

@@ -30,22 +30,30 @@ enum class TAccessibleRole : uint8_t {
   Link,
   ScrollBar,
   Filler,
+  RadioButton,  // one choice of a group (its Relations say MemberOf the others)
+  Slider,       // a value in a range (its Value), which a client may set
+  Image,        // a picture (its ImageDescription says what it shows)
 };
 
-enum TAccessibleStateFlag : uint16_t {
-  asVisible = 1 << 0,
-  asShowing = 1 << 1,
-  asEnabled = 1 << 2,
-  asFocusable = 1 << 3,
-  asFocused = 1 << 4,
-  asCheckable = 1 << 5,
-  asChecked = 1 << 6,
-  asSelectable = 1 << 7,
-  asSelected = 1 << 8,
-  asActive = 1 << 9,  // a window that has the keyboard
-  asModal = 1 << 10,
-};
-using TAccessibleStates = uint16_t;
+// The states as flags, joined with |.
+using TAccessibleStates = uint32_t;
+inline constexpr TAccessibleStates asVisible = 1 << 0;
+inline constexpr TAccessibleStates asShowing = 1 << 1;
+inline constexpr TAccessibleStates asEnabled = 1 << 2;
+inline constexpr TAccessibleStates asFocusable = 1 << 3;
+inline constexpr TAccessibleStates asFocused = 1 << 4;
+inline constexpr TAccessibleStates asCheckable = 1 << 5;
+inline constexpr TAccessibleStates asChecked = 1 << 6;
+inline constexpr TAccessibleStates asSelectable = 1 << 7;
+inline constexpr TAccessibleStates asSelected = 1 << 8;
+inline constexpr TAccessibleStates asActive = 1 << 9;  // a window that has the keyboard
+inline constexpr TAccessibleStates asModal = 1 << 10;
+inline constexpr TAccessibleStates asIndeterminate =
+    1 << 11;  // neither checked nor unchecked: a greyed check box
+inline constexpr TAccessibleStates asHorizontal = 1 << 12;  // a slider's or scroll bar's direction
+inline constexpr TAccessibleStates asVertical = 1 << 13;
+inline constexpr TAccessibleStates asReadOnly = 1 << 14;  // text that can be read and not changed
+inline constexpr TAccessibleStates asMultiLine = 1 << 15;
 
 // An action does what the mouse would: it runs later on the window thread, as a click
 // would arrive, so that a box it brings up does not hold the client's request open.
@@ -53,6 +61,22 @@ struct TAccessibleAction {
   std::string Name;  // "click", "toggle", "activate", "jump"
   std::string Description;
   std::function<void()> Do;
+};
+
+// A value in a range, such as a slider's. Text, when given, says the value as a listener
+// should hear it ("120 beats a minute"); otherwise the number is read.
+struct TAccessibleValue {
+  double Minimum = 0, Maximum = 0, Current = 0;
+  double Step = 0;  // the smallest change the control makes; 0 when any change is possible
+  std::string Text;
+};
+
+// How one object stands to others: a radio button is a member of its group (every button
+// of it, itself included); a field is labelled by its heading, which is a label for it.
+enum class TAccessibleRelationType : uint8_t { LabelledBy, LabelFor, MemberOf, DescribedBy };
+struct TAccessibleRelation {
+  TAccessibleRelationType Type;
+  std::vector<TObject*> Targets;
 };
 
 // A part of an object that is no object of its own, such as a link on a help page.
@@ -80,6 +104,15 @@ struct TAccessibleInfo {
   std::function<std::string(const TObject&)> Text;
   std::function<std::vector<TAccessibleAction>(TObject&)> Actions;
   std::function<std::vector<TAccessiblePart>(TObject&)> Parts;
+  // Its value, for a slider.
+  std::function<TAccessibleValue(const TObject&)> Value;
+  // Sets the value a client asked for, within Minimum and Maximum (the bridge refuses
+  // others); it runs later on the window thread, as an action does, and should act as
+  // the keyboard would: move by Step, tell the change.
+  std::function<void(TObject&, double)> SetValue;
+  // What a picture shows, in words, for an image.
+  std::function<std::string(const TObject&)> ImageDescription;
+  std::function<std::vector<TAccessibleRelation>(const TObject&)> Relations;
 };
 
 // What changed about an object, for the accessibility layer to announce.
@@ -93,6 +126,8 @@ enum class TAccessibleChange : uint8_t {
   Closed,      // a top window went
   Destroyed,   // the object is being destroyed: forget it
   PageLoaded,  // a document shows a new page
+  Value,       // its value (a slider's position)
+  Description,
 };
 
 class TAccessibilityListener {

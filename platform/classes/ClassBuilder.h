@@ -250,6 +250,35 @@ class TClassBuilder {
     return *this;
   }
 
+  template <class F>
+  TClassBuilder& AccessibleValue(F value) {
+    Accessible().Value = [value](const TObject& o) -> TAccessibleValue {
+      return std::invoke(value, static_cast<const C&>(o));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleSetValue(F set) {
+    Accessible().SetValue = [set](TObject& o, double v) {
+      std::invoke(set, static_cast<C&>(o), v);
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleImageDescription(F description) {
+    Accessible().ImageDescription = [description](const TObject& o) {
+      return std::string(std::invoke(description, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleRelations(F relations) {
+    Accessible().Relations = [relations](const TObject& o) -> std::vector<TAccessibleRelation> {
+      return std::invoke(relations, static_cast<const C&>(o));
+    };
+    return *this;
+  }
+
   TClassInfo Build() {
     if (accessible_) info_.Accessible = std::move(accessible_);
     return std::move(info_);
