@@ -141,8 +141,8 @@ TEST_F(HighDensityE2eTest, TheWindowIsDrawnSharpAtTwiceTheSizeAndInputReachesIts
   })) << "the double click did not fill the fields";
 
   // Help, then its first item, clicked where they are drawn at twice the size.
-  X().Click(ScreenX(46), ScreenY(10));
-  X().Click(ScreenX(75), ScreenY(31));
+  X().Click(ScreenX(81), ScreenY(10));
+  X().Click(ScreenX(110), ScreenY(31));
   const unsigned long box = X().WaitForWindow("Information");
   ASSERT_NE(box, 0u) << "the clicks did not reach Help > message";
   EXPECT_GT(X().Geometry(box).Width, 300 * kScale) << "the message box is drawn at scale too";

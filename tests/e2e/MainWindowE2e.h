@@ -81,12 +81,13 @@ class MainWindowE2eTest : public TE2eTest {
         << "\"play major scale\" did not tick";
   }
 
-  // Runs a command of the Help menu from the keyboard: F10 selects File, Right moves to
-  // Help, Down opens it on its first item and moves on. The virtual server has no window
-  // manager: the program gives its windows the keyboard itself.
+  // Runs a command of the Help menu from the keyboard: F10 selects File, Right twice
+  // moves past View to Help, Down opens it on its first item and moves on. The virtual
+  // server has no window manager: the program gives its windows the keyboard itself.
   void ChooseHelpCommand(int item) {
     X().MoveMouse(left_ + kClientWidth - 8, top_ + kClientHeight - 2);
     X().Key("F10");
+    X().Key("Right");
     X().Key("Right");
     for (int i = 0; i <= item; ++i) X().Key("Down");
     X().Key("Return");
