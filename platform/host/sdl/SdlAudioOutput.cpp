@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <semaphore.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/host/sdl/AudioThreadPriority.h"
+#include "platform/host/sdl/DryOutputWatch.h"
 
 namespace {
 
@@ -23,14 +27,12 @@ std::string NoSound(const std::string& why) {
   return "cannot open the sound output: " + why;
 }
 
-// Short buffers keep the time from a click to its sound near 6 ms; some devices refuse
-// them and take the next size.
-constexpr Uint16 kAudioBufferFrames[] = {256, 512};
-// What PulseAudio holds of our stream, in milliseconds. SDL asks it for one buffer of
-// ours, 5.8 ms, which leaves the server some 4 ms to spare: on a busy desktop the stream
-// then runs dry several times a scale, and a held note drops out for a few milliseconds.
-// 30 ms held without a single underrun through a parallel build on the same two cores.
-constexpr int kPulseAudioLatencyMs = 30;
+// The device buffers, smallest first. The sound server holds about one buffer of ours
+// beside the one being rendered, so the smallest keeps the time from a click to its sound
+// near that of a bare SDL program; a device that refuses one size takes the next. An
+// output that runs dry all the same moves on to the next size when it next rests, up to
+// the largest.
+constexpr Uint16 kAudioBufferFrames[] = {256, 512, 1024};
 
 }  // namespace
 
@@ -39,6 +41,8 @@ struct TSdlAudioOutput::TState {
 
   std::function<void()> Wake;
   bool Started = false;  // SDL's audio
+  // A user's own PULSE_LATENCY_MSEC sets what the server holds, whatever the buffer.
+  const bool UserLatency = std::getenv("PULSE_LATENCY_MSEC") != nullptr;
 
   // Read by the audio thread; changed only while no device is open.
   std::atomic<TAudioSource*> Source = nullptr;
@@ -76,8 +80,20 @@ struct TSdlAudioOutput::TState {
 
   TAudioSource* Lost = nullptr;  // the source whose output was lost, not yet told
 
+  // The device buffer's size, as an index into kAudioBufferFrames; the device thread's.
+  size_t BufferSize = 0;
+  // The running device's audio thread, as the audio thread tells it, and whether its
+  // output ran dry.
+  std::atomic<pid_t> AudioThread = 0;
+  TDryOutputWatch Watch;
+  std::atomic<bool> Watching = false;
+
   static void SDLCALL RenderAudio(void* state, Uint8* stream, int bytes) {
-    TAudioSource* source = static_cast<TState*>(state)->Source.load(std::memory_order_acquire);
+    TState& s = *static_cast<TState*>(state);
+    if (s.Watching.load(std::memory_order_relaxed)) s.Watch.Arrived(ClockNs());
+    if (!s.AudioThread.load(std::memory_order_relaxed))
+      s.AudioThread.store(gettid(), std::memory_order_release);
+    TAudioSource* source = s.Source.load(std::memory_order_acquire);
     if (source)
       source->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
     else
@@ -85,11 +101,12 @@ struct TSdlAudioOutput::TState {
   }
 
   // What the sound server and SDL may still hold of a device's sound once it is paused:
-  // the server's buffer, the buffer SDL writes as it pauses, and one more for the server's
-  // timing.
-  std::chrono::milliseconds DrainTime() const {
-    const int buffer = Format.BufferFrames * 1000 / std::max(1, Format.SampleRate) + 1;
-    return std::chrono::milliseconds(kPulseAudioLatencyMs + 2 * buffer);
+  // what the server holds, the buffer SDL writes as it pauses, and one more for the
+  // server's timing.
+  std::chrono::nanoseconds DrainTime() const {
+    const int64_t buffer =
+        int64_t{Format.BufferFrames} * 1000000000 / std::max(1, Format.SampleRate);
+    return std::chrono::nanoseconds(DelayNs + 2 * buffer);
   }
 
   // A frame rendered into a device buffer leaves the output once the stream has played
@@ -110,10 +127,15 @@ struct TSdlAudioOutput::TState {
     want.callback = &TState::RenderAudio;
     want.userdata = this;
     SDL_AudioSpec have{};
-    for (const Uint16 frames : kAudioBufferFrames) {
-      want.samples = frames;
+    for (size_t size = BufferSize; size < std::size(kAudioBufferFrames); ++size) {
+      want.samples = kAudioBufferFrames[size];
       if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) {
         format = {have.freq, have.samples};
+        AudioThread = 0;
+        // Only a device with a clock of its own can run dry.
+        const std::string driver = SDL_GetCurrentAudioDriver();
+        Watching = driver != "disk" && driver != "dummy";
+        Watch.Start(have.samples, have.freq);
         SDL_PauseAudioDevice(device, 0);
         return device;
       }
@@ -141,11 +163,19 @@ struct TSdlAudioOutput::TState {
         }
         OpenFailure = failure;
         if (!device) WantRunning = false;
+        if (device) {
+          Changed.notify_all();
+          lock.unlock();
+          ScheduleAudioThread();
+          lock.lock();
+        }
       } else if (Device) {
         const SDL_AudioDeviceID device = Device;
         lock.unlock();
         // Once paused, SDL calls the render function no more and writes silence.
         SDL_PauseAudioDevice(device, 1);
+        Watching = false;
+        GrowIfDry();
         lock.lock();
         Device = 0;
         ToClose.push_back({device, std::chrono::steady_clock::now() + DrainTime()});
@@ -154,6 +184,28 @@ struct TSdlAudioOutput::TState {
       }
       Changed.notify_all();
     }
+  }
+
+  // Device thread, once a device runs: its audio thread has asked SDL for its priority
+  // before its first callback; where that gave no real-time policy, it gets one here.
+  void ScheduleAudioThread() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (!AudioThread.load(std::memory_order_acquire) &&
+           std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (const pid_t tid = AudioThread.load(std::memory_order_acquire)) MakeAudioThreadRealtime(tid);
+  }
+
+  // Device thread, at rest: an output that ran dry takes the next buffer size from its
+  // next device on, and says so once.
+  void GrowIfDry() {
+    const int dry = Watch.DryRuns();
+    if (!dry || UserLatency || BufferSize + 1 >= std::size(kAudioBufferFrames)) return;
+    ++BufferSize;
+    const int frames = kAudioBufferFrames[BufferSize];
+    std::cerr << "tonmira: the sound output ran dry " << dry << (dry == 1 ? " time" : " times")
+              << "; it now buffers " << frames << " frames ("
+              << frames * 1000.0 / std::max(1, Format.SampleRate) << " ms)\n";
   }
 
   void RunCloses() {
@@ -208,11 +260,7 @@ struct TSdlAudioOutput::TState {
 };
 
 TSdlAudioOutput::TSdlAudioOutput(std::function<void()> wake)
-    : state_(std::make_unique<TState>(std::move(wake))) {
-  // libpulse reads this when a stream connects; SDL has no setting of its own for it. Set
-  // with the host, before any thread that could read the environment; a user's own wins.
-  setenv("PULSE_LATENCY_MSEC", std::to_string(kPulseAudioLatencyMs).c_str(), 0);
-}
+    : state_(std::make_unique<TState>(std::move(wake))) {}
 
 TSdlAudioOutput::~TSdlAudioOutput() {
   End();
@@ -254,6 +302,7 @@ TAudioFormat TSdlAudioOutput::Open(TAudioSource& source) {
   }
   Close();
   if (!s.Started) {
+    AskForRealtimeAudioThread();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EHostError(NoSound(SDL_GetError()));
     s.Started = true;
   }

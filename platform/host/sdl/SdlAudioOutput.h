@@ -5,7 +5,10 @@
 // that the window thread never waits for the sound server when a press wakes the output
 // ahead of the sound it will play, nor for a closing device to drain; another passes the
 // audio thread's notices on to the window thread, as the audio thread may take no lock.
-// SDL's types stay in its source.
+// SDL's audio thread runs under a real-time policy where the system allows it
+// (AudioThreadPriority.h). The device buffer starts at the smallest size; an output that
+// runs dry (DryOutputWatch.h) takes the next size when it next rests, up to a bound, and
+// says so on standard error. SDL's types stay in its source.
 #pragma once
 
 #include <cstdint>
