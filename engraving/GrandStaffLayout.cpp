@@ -6,6 +6,7 @@
 
 namespace {
 // Horizontal distances in staff spaces.
+constexpr double kBraceGap = 0.25;    // the brace to the opening line
 constexpr double kClefIndent = 0.75;  // the opening line to the clef
 constexpr double kAfterClef = 1.0;    // the clef to the key signature
 constexpr double kBetweenSignatureSigns = 0.1;
@@ -37,18 +38,26 @@ double StaffY(TClef staff, double step) {
   return StaffTop(staff) + (kTopLineStep - step) / 2.0;
 }
 
+static_assert(kBraceSpaces == 2 * kStaffHeight + kGapBetweenStaves);
+
 TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& boxes) {
   TStaffLayout layout;
-  layout.BarLines.push_back({0, kThinBarThickness});
+  // The brace, centred between the treble's top line and the bass's bottom line.
+  const TGlyphBox& brace = Box(boxes, TMusicGlyph::Brace);
+  const double start = brace.Width() + kBraceGap;
+  layout.Glyphs.push_back(
+      {TMusicGlyph::Brace, start - kBraceGap - brace.Right, TClef::Treble, -kStaffHeight - 2});
+  layout.BarLines.push_back({start, kThinBarThickness});
 
   const TGlyphBox& treble = Box(boxes, TMusicGlyph::TrebleClef);
   const TGlyphBox& bass = Box(boxes, TMusicGlyph::BassClef);
   for (TClef staff : kStaves) {
     const TMusicGlyph clef =
         staff == TClef::Treble ? TMusicGlyph::TrebleClef : TMusicGlyph::BassClef;
-    layout.Glyphs.push_back({clef, kClefIndent - Box(boxes, clef).Left, staff, ClefStep(staff)});
+    layout.Glyphs.push_back(
+        {clef, start + kClefIndent - Box(boxes, clef).Left, staff, ClefStep(staff)});
   }
-  double x = kClefIndent + std::max(treble.Width(), bass.Width()) + kAfterClef;
+  double x = start + kClefIndent + std::max(treble.Width(), bass.Width()) + kAfterClef;
 
   const TKeySignature& signature = music.Signature;
   const TMusicGlyph sign = signature.Sign() == kFlat ? TMusicGlyph::Flat : TMusicGlyph::Sharp;
@@ -100,6 +109,6 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
   layout.Width = x + kThickBarThickness;
   for (TClef staff : kStaves)
     for (int line = 0; line < kStaffLines; ++line)
-      layout.Lines.push_back({0, layout.Width, staff, 2 * line, kStaffLineThickness, false});
+      layout.Lines.push_back({start, layout.Width, staff, 2 * line, kStaffLineThickness, false});
   return layout;
 }

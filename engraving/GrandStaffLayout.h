@@ -1,7 +1,7 @@
 // The engraving of a grand staff: where every glyph and line stands, in staff spaces and
 // staff steps, before any pixel. The treble staff stands above the bass staff, both
-// opened by one line and each by its clef and the key signature, then the notes in
-// evenly spaced columns, and a final double bar.
+// joined by a brace and opened by one line, each by its clef and the key signature, then
+// the notes in evenly spaced columns, and a final double bar.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,7 @@ double StaffY(TClef staff, double step);
 
 struct TPlacedGlyph {
   TMusicGlyph Glyph = TMusicGlyph::WholeNote;
-  double X = 0;  // the origin, staff spaces from the left end of the staff lines
+  double X = 0;  // the origin, staff spaces from the frame's left edge
   TClef Staff = TClef::Treble;
   int Step = 0;  // the origin's height
   bool Lit = false;
@@ -76,7 +76,7 @@ struct TStaffLayout {
   std::vector<THorizontalLine> Lines;
   std::vector<TBarLine> BarLines;
   std::vector<TNotePlace> Notes;  // one for each of the music's notes, in order
-  double Width = 0;               // staff spaces, from the opening line to the final bar
+  double Width = 0;               // staff spaces, from the brace to the final bar
 };
 
 // Lays the music out with the glyphs' boxes of the font that will draw it.

@@ -48,19 +48,41 @@ int DesignSizeOfName(const std::string& name) {
   return std::stoi(digits);
 }
 
+// The brace whose height is nearest the grand staff's, by the same measure as every other
+// glyph (an em is a staff's four spaces); "" when the file has no braces.
+std::string BraceName(FT_Face face) {
+  const double wanted = static_cast<double>(kBraceSpaces) / kSpacesPerStaff * face->units_per_EM;
+  std::string best;
+  double bestDistance = 0;
+  for (int n = 0;; ++n) {
+    const std::string name = std::string(GlyphName(TMusicGlyph::Brace)) + std::to_string(n);
+    const FT_UInt index = FT_Get_Name_Index(face, name.c_str());
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) break;
+    const double distance = std::abs(face->glyph->metrics.height - wanted);
+    if (best.empty() || distance < bestDistance) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 struct TMusicFont::TDesign {
   int Size = 0;
   std::string File;
   FT_Face Face = nullptr;
+  FT_Face BraceFace = nullptr;  // the braces' own file beside the design's
   std::array<FT_UInt, kMusicGlyphCount> Index{};
   TGlyphBoxes Boxes{};
   std::map<std::tuple<TMusicGlyph, int, int>, TGlyph> Rendered;
 
   ~TDesign() {
     if (Face) FT_Done_Face(Face);
+    if (BraceFace) FT_Done_Face(BraceFace);
   }
+  FT_Face FaceOf(TMusicGlyph glyph) const { return glyph == TMusicGlyph::Brace ? BraceFace : Face; }
 };
 
 TMusicFont& TMusicFont::Instance() {
@@ -141,14 +163,25 @@ TMusicFont::TDesign& TMusicFont::DesignFor(int staffSpace) {
     design->Face = nullptr;
     throw EMusicFontMissing(unreadable + " cannot be read" + reinstall);
   }
-  const double unitsPerSpace = static_cast<double>(design->Face->units_per_EM) / kSpacesPerStaff;
+  const std::string braces =
+      (std::filesystem::path(design->File).parent_path() / "emmentaler-brace.otf").string();
+  if (FT_New_Face(freeType_, braces.c_str(), 0, &design->BraceFace) != 0) {
+    design->BraceFace = nullptr;
+    throw EMusicFontMissing("The staff cannot be drawn: the font file " + braces +
+                            " cannot be read" + reinstall);
+  }
   for (int g = 0; g < kMusicGlyphCount; ++g) {
-    const char* name = GlyphName(static_cast<TMusicGlyph>(g));
-    design->Index[g] = FT_Get_Name_Index(design->Face, name);
-    if (design->Index[g] == 0 ||
-        FT_Load_Glyph(design->Face, design->Index[g], FT_LOAD_NO_SCALE) != 0)
-      throw EMusicFontMissing(unreadable + " has no glyph " + name + reinstall);
-    const FT_Glyph_Metrics& m = design->Face->glyph->metrics;
+    const auto glyph = static_cast<TMusicGlyph>(g);
+    FT_Face face = design->FaceOf(glyph);
+    const std::string name =
+        glyph == TMusicGlyph::Brace ? BraceName(face) : std::string(GlyphName(glyph));
+    design->Index[g] = FT_Get_Name_Index(face, name.c_str());
+    if (design->Index[g] == 0 || FT_Load_Glyph(face, design->Index[g], FT_LOAD_NO_SCALE) != 0)
+      throw EMusicFontMissing("The staff cannot be drawn: the font file " +
+                              (glyph == TMusicGlyph::Brace ? braces : design->File) +
+                              " has no glyph " + (name.empty() ? "brace" : name) + reinstall);
+    const FT_Glyph_Metrics& m = face->glyph->metrics;
+    const double unitsPerSpace = static_cast<double>(face->units_per_EM) / kSpacesPerStaff;
     design->Boxes[g] = {m.horiBearingX / unitsPerSpace, (m.horiBearingX + m.width) / unitsPerSpace,
                         m.horiBearingY / unitsPerSpace,
                         (m.horiBearingY - m.height) / unitsPerSpace};
@@ -166,7 +199,7 @@ const TGlyph& TMusicFont::Render(TMusicGlyph glyph, int staffSpace, int deviceSp
   const auto key = std::make_tuple(glyph, deviceSpace, shift64);
   if (auto it = design.Rendered.find(key); it != design.Rendered.end()) return it->second;
   TGlyph& out = design.Rendered[key];
-  FT_Face face = design.Face;
+  FT_Face face = design.FaceOf(glyph);
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(kSpacesPerStaff * deviceSpace)) != 0)
     return out;
   // FreeType counts y upwards: moving the origin down moves the outline by -shift.

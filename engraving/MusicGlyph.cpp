@@ -21,9 +21,11 @@ const char* GlyphName(TMusicGlyph glyph) {
     case TMusicGlyph::WholeNote:
       return "noteheads.s0";
     case TMusicGlyph::BlackNote:
+      return "noteheads.s2";
+    case TMusicGlyph::Brace:
       break;
   }
-  return "noteheads.s2";
+  return "brace";
 }
 
 TMusicGlyph AccidentalGlyph(int alteration) {

@@ -57,8 +57,8 @@ std::vector<TBlob> Blobs(const TDrawnStaff& d, const TLines& lines, int x0, int 
   return blobs;
 }
 
-// The columns of the gap between the staves that carry ink: the opening line and the
-// final bar's two lines.
+// The columns of the gap between the staves that carry ink: the brace, the opening line
+// and the final bar's two lines.
 std::vector<std::pair<int, int>> BarColumns(const TDrawnStaff& d, const TLines& lines) {
   const int y = static_cast<int>((lines.Bottom(0) + lines.Centres[5]) / 2);
   std::vector<std::pair<int, int>> runs;
@@ -101,10 +101,10 @@ TEST(DrawnStaffTest, EverySignatureReadsBackOnItsLinesAndSpacesOnBothStaves) {
     ASSERT_EQ(lines.Centres.size(), 10u);
     // The clefs' ink ends where the empty staff's ink off the lines ends.
     const auto emptyBars = BarColumns(empty, lines);
-    ASSERT_EQ(emptyBars.size(), 3u);
+    ASSERT_EQ(emptyBars.size(), 4u);
     int clefsEnd = 0;
     for (const TBlob& b :
-         Blobs(empty, lines, emptyBars[0].second + 1, emptyBars[1].first, 0, empty.Height))
+         Blobs(empty, lines, emptyBars[1].second + 1, emptyBars[2].first, 0, empty.Height))
       clefsEnd = std::max(clefsEnd, b.Right);
     ASSERT_GT(clefsEnd, 0);
 
@@ -115,11 +115,11 @@ TEST(DrawnStaffTest, EverySignatureReadsBackOnItsLinesAndSpacesOnBothStaves) {
       const TDrawnStaff drawn(TGrandStaff({sig, {}, TNotehead::Whole}, size.StaffSpace),
                               size.Scale);
       const auto bars = BarColumns(drawn, lines);
-      ASSERT_EQ(bars.size(), 3u);
+      ASSERT_EQ(bars.size(), 4u);
       const int gap = static_cast<int>((lines.Bottom(0) + lines.Centres[5]) / 2);
       for (int staff = 0; staff < 2; ++staff) {
         const std::vector<TBlob> signs =
-            Blobs(drawn, lines, clefsEnd + 1, bars[1].first, staff == 0 ? 0 : gap,
+            Blobs(drawn, lines, clefsEnd + 1, bars[2].first, staff == 0 ? 0 : gap,
                   staff == 0 ? gap : drawn.Height);
         ASSERT_EQ(static_cast<int>(signs.size()), sig.Count()) << "staff " << staff;
         const double space = lines.Space(staff);

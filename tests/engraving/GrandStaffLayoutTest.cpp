@@ -90,7 +90,7 @@ TEST(GrandStaffLayoutTest, NotesOffTheStaffGetTheirLedgerLinesAndOnlyThose) {
     const TNotePlace& n = layout.Notes[i];
     size_t ledgers = 0;
     for (const THorizontalLine& line : layout.Lines) {
-      if (line.Right - line.Left >= layout.Width) continue;  // a staff line
+      if (line.Right - line.Left > layout.Width / 2) continue;  // a staff line
       if (line.Left < n.HeadLeft && line.Right > n.HeadRight && line.Staff == n.Staff) {
         ++ledgers;
         EXPECT_EQ(line.Step % 2, 0);
@@ -101,7 +101,7 @@ TEST(GrandStaffLayoutTest, NotesOffTheStaffGetTheirLedgerLinesAndOnlyThose) {
   }
   size_t staffLines = 0;
   for (const THorizontalLine& line : layout.Lines)
-    staffLines += line.Right - line.Left >= layout.Width;
+    staffLines += line.Right - line.Left > layout.Width / 2;
   EXPECT_EQ(staffLines, 2u * kStaffLines);
 }
 

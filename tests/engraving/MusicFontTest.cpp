@@ -63,6 +63,7 @@ TEST(MusicFontTest, AMissingFontSaysWhichPackageToInstall) {
 TEST(MusicFontTest, ABrokenFileIsRefusedAndTheNewestVersionIsTaken) {
   TDataFolder data;
   std::ofstream(data.Otf("2.24.1") / "emmentaler-20.otf") << "not a font";
+  std::ofstream(data.Otf("2.24.1") / "emmentaler-brace.otf") << "not a font";
   {
     TMusicFont font({data.Root.string()});
     EXPECT_THROW(font.Boxes(7), EMusicFontMissing);
@@ -70,7 +71,9 @@ TEST(MusicFontTest, ABrokenFileIsRefusedAndTheNewestVersionIsTaken) {
     EXPECT_THROW(TGrandStaff({{0}, {}, TNotehead::Whole}, 7, font), EMusicFontMissing);
   }
   // A newer version with the real file wins over the broken one.
-  fs::create_symlink(TMusicFont::Instance().File(7), data.Otf("2.24.10") / "emmentaler-20.otf");
+  const fs::path real = TMusicFont::Instance().File(7);
+  for (const char* name : {"emmentaler-20.otf", "emmentaler-brace.otf"})
+    fs::create_symlink(real.parent_path() / name, data.Otf("2.24.10") / name);
   TMusicFont font({data.Root.string()});
   EXPECT_NE(font.File(7).find("2.24.10"), std::string::npos);
   EXPECT_NO_THROW(font.Boxes(7));
