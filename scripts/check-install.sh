@@ -33,8 +33,18 @@ done
 for file in "${expected[@]}"; do
   [ -f "$stage/$file" ] || fail "$file was not installed"
 done
-scales=$(find "$stage/share/tonmira" -name '*.mid' | wc -l)
-[ "$scales" -eq 30 ] || fail "$scales scale files were installed, not 30"
+# The scale files are the ones the build's tool writes from the key table, each installed
+# with the same bytes, and no other.
+scales=$(mktemp -d)
+trap 'rm -rf "$scales"' EXIT
+"$build/bin/make_scales" "$scales"
+for file in "$scales"/*; do
+  cmp -s "$file" "$stage/share/tonmira/${file##*/}" ||
+    fail "the scale file ${file##*/} was not installed as the build writes it"
+done
+written=$(find "$scales" -type f | wc -l)
+installed=$(find "$stage/share/tonmira" -name '*.mid' | wc -l)
+[ "$installed" -eq "$written" ] || fail "$installed scale files were installed, not $written"
 version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/tonmira" --version) ||
   fail "the installed program did not run"
 [[ $version == "tonmira "[0-9]* ]] || fail "the installed program's --version said \"$version\""
