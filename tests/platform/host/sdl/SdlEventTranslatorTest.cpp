@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windows/WinControl.h"
+#include "platform/classes/KeyCodes.h"
 
 namespace {
 
