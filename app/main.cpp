@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   StartSynthesizerLoading();
   // Screen readers meet the program once its window shows, and only when the desktop
   // asks for them.
-  StartAccessibilityBridge("Tonmira");
+  StartAccessibilityBridge({"Tonmira", TONMIRA_VERSION});
   Application->Run();
   StopAccessibilityBridge();
   DonePlatform();

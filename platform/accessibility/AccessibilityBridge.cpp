@@ -27,22 +27,6 @@ namespace {
 
 const TAtkLibrary* atk = nullptr;
 
-TAtkNodeKind KindOf(TObject& object) {
-  switch (AccessibleView::Role(object)) {
-    case TAccessibleRole::Frame:
-    case TAccessibleRole::Dialog:
-    case TAccessibleRole::Alert:
-      return TAtkNodeKind::Window;
-    case TAccessibleRole::Document:
-      return TAtkNodeKind::Document;
-    case TAccessibleRole::Image:
-      return TAtkNodeKind::Image;
-    default:
-      if (AccessibleView::Value(object)) return TAtkNodeKind::Value;
-      return AccessibleView::Text(object) ? TAtkNodeKind::Text : TAtkNodeKind::Plain;
-  }
-}
-
 class TBridge final : public TAtkTree, public TAccessibilityListener {
  public:
   explicit TBridge(std::string name);
@@ -53,7 +37,6 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   AtkObject* NodeOf(TObject& object) override;
   std::vector<AtkObject*> ChildrenOf(AtkObject* node) override;
   AtkObject* ParentOf(AtkObject* node) override;
-  bool DoAction(AtkObject* node, int index) override;
   bool GrabFocus(AtkObject* node) override;
   int Scale() const override { return Host().Scale(); }
 
@@ -84,17 +67,14 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
 
 TBridge* bridge = nullptr;
 
-TBridge::TBridge(std::string name) : root_(NewAtkNode(TAtkNodeKind::Plain)) {
-  TAtkNodeData& d = DataOf(root_);
-  d.IsApplication = true;
-  d.Name = std::move(name);
-}
+TBridge::TBridge(std::string name)
+    : root_(NewAtkNode(TAtkNodeKind::Plain, std::make_unique<TApplicationNode>(std::move(name)))) {}
 
 TBridge::~TBridge() {
   pump_.reset();
   for (auto& [object, node] : nodes_) {
     DropParts(node);
-    DataOf(node).Object = nullptr;
+    DataOf(node).Forget();
     atk->ObjectUnref(node);
   }
   atk->ObjectUnref(root_);
@@ -107,92 +87,63 @@ AtkObject* TBridge::Find(const TObject* object) const {
 
 AtkObject* TBridge::NodeOf(TObject& object) {
   if (AtkObject* node = Find(&object)) return node;
-  AtkObject* node = NewAtkNode(KindOf(object));
+  AtkObject* node = NewAtkNode(NodeKindOf(object), std::make_unique<TObjectNode>(object));
   TAtkNodeData& d = DataOf(node);
-  d.Object = &object;
-  d.Name = AccessibleView::Name(object);
-  d.Text = AccessibleView::Text(object).value_or("");
-  d.States = AccessibleView::States(object);
+  d.NameTold = d.Name();
+  d.DescriptionTold = d.Description();
+  d.TextTold = AccessibleView::Text(object).value_or("");
+  d.StatesTold = d.States();
   nodes_.emplace(&object, node);
   ReadParts(node);
   return node;
 }
 
 std::vector<AtkObject*> TBridge::ChildrenOf(AtkObject* node) {
-  TAtkNodeData& d = DataOf(node);
   std::vector<AtkObject*> children;
-  if (d.IsApplication) {
+  if (node == root_) {
     for (TTopWindow* w : TTopWindow::All()) children.push_back(NodeOf(w->Root()));
     return children;
   }
-  if (!d.Object || d.Part >= 0) return children;
-  for (TObject* child : AccessibleView::Children(*d.Object)) children.push_back(NodeOf(*child));
-  children.insert(children.end(), d.Parts.begin(), d.Parts.end());
+  const TObjectNode* d = ObjectNodeOf(node);
+  if (!d || !d->Object()) return children;
+  for (TObject* child : AccessibleView::Children(*d->Object())) children.push_back(NodeOf(*child));
+  children.insert(children.end(), d->Parts.begin(), d->Parts.end());
   return children;
 }
 
 AtkObject* TBridge::ParentOf(AtkObject* node) {
-  const TAtkNodeData& d = DataOf(node);
-  if (d.IsApplication || !d.Object) return nullptr;
-  if (d.Part >= 0) return Find(d.Object);
-  TObject* parent = AccessibleView::Parent(*d.Object);
+  TObject* object = DataOf(node).Object();
+  if (!object) return nullptr;
+  if (!ObjectNodeOf(node)) return Find(object);  // a part's parent is its object
+  TObject* parent = AccessibleView::Parent(*object);
   return parent ? NodeOf(*parent) : root_;
 }
 
-bool TBridge::DoAction(AtkObject* node, int index) {
-  const TAtkNodeData& d = DataOf(node);
-  if (!d.Object || index < 0) return false;
-  if (!AccessibleView::CanAct(*d.Object)) return false;
-  if (d.Part >= 0) {
-    if (index > 0 || !d.PartInfo.Do) return false;
-  } else if (index >= static_cast<int>(AccessibleView::Actions(*d.Object).size())) {
-    return false;
-  }
-  // As a click would come: later, from the loop, so that a box it brings up does not
-  // keep the reader's request waiting. The node says whether its object is still there.
-  atk->ObjectRef(node);
-  Host().PostToWindowThread([node, index] {
-    const TAtkNodeData& data = DataOf(node);
-    if (data.Object && data.Part >= 0 && data.PartInfo.Do) {
-      data.PartInfo.Do();
-    } else if (data.Object && data.Part < 0) {
-      const std::vector<TAccessibleAction> actions = AccessibleView::Actions(*data.Object);
-      if (index < static_cast<int>(actions.size())) actions[index].Do();
-    }
-    atk->ObjectUnref(node);
-  });
-  return true;
-}
-
 bool TBridge::GrabFocus(AtkObject* node) {
-  auto* control = dynamic_cast<TWinControl*>(DataOf(node).Object);
-  if (!control || DataOf(node).Part >= 0 || !(AccessibleView::States(*control) & asFocusable))
-    return false;
+  const TObjectNode* d = ObjectNodeOf(node);
+  auto* control = d ? dynamic_cast<TWinControl*>(d->Object()) : nullptr;
+  if (!control || !(AccessibleView::States(*control) & asFocusable)) return false;
   control->SetFocus();
   return true;
 }
 
 void TBridge::ReadParts(AtkObject* node) {
-  TAtkNodeData& d = DataOf(node);
   DropParts(node);
-  const std::vector<TAccessiblePart> parts = AccessibleView::Parts(*d.Object);
-  for (size_t i = 0; i < parts.size(); i++) {
-    AtkObject* part = NewAtkNode(TAtkNodeKind::Plain);
-    TAtkNodeData& p = DataOf(part);
-    p.Object = d.Object;
-    p.Part = static_cast<int>(i);
-    p.PartInfo = parts[i];
-    p.Name = parts[i].Name;
-    d.Parts.push_back(part);
+  TObjectNode& d = *ObjectNodeOf(node);
+  for (TAccessiblePart& part : AccessibleView::Parts(*d.Object())) {
+    auto data = std::make_unique<TPartNode>(*d.Object(), std::move(part));
+    data->NameTold = data->Name();
+    d.Parts.push_back(NewAtkNode(TAtkNodeKind::Plain, std::move(data)));
   }
 }
 
 void TBridge::DropParts(AtkObject* node) {
-  for (AtkObject* part : DataOf(node).Parts) {
-    DataOf(part).Object = nullptr;
+  TObjectNode& d = *ObjectNodeOf(node);
+  for (AtkObject* part : d.Parts) {
+    DataOf(part).Forget();
     atk->ObjectUnref(part);
   }
-  DataOf(node).Parts.clear();
+  d.Parts.clear();
 }
 
 void TBridge::Forget(TObject& object) {
@@ -202,7 +153,7 @@ void TBridge::Forget(TObject& object) {
   std::erase(windows_, node);
   if (active_ == node) active_ = nullptr;
   DropParts(node);
-  DataOf(node).Object = nullptr;
+  DataOf(node).Forget();
   atk->NotifyStateChange(node, ATK_STATE_DEFUNCT, TRUE);
   atk->ObjectUnref(node);
 }
@@ -225,11 +176,11 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
       break;
     case TAccessibleChange::Children:
       if (AtkObject* node = Find(&object)) {
-        for (AtkObject* part : DataOf(node).Parts)
+        for (AtkObject* part : ObjectNodeOf(node)->Parts)
           atk->SignalEmitByName(node, "children-changed::remove", 0u, part);
         ReadParts(node);
         guint index = 0;
-        for (AtkObject* part : DataOf(node).Parts)
+        for (AtkObject* part : ObjectNodeOf(node)->Parts)
           atk->SignalEmitByName(node, "children-changed::add", index++, part);
       }
       break;
@@ -263,36 +214,36 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
 
 void TBridge::TellName(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
-  const std::string name = AccessibleView::Name(*d.Object);
-  if (name != d.Name) {
-    d.Name = name;
+  const std::string name = d.Name();
+  if (name != d.NameTold) {
+    d.NameTold = name;
     atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-name");
   }
-  const std::optional<std::string> text = AccessibleView::Text(*d.Object);
-  if (!text || *text == d.Text) return;
-  const std::string old = std::exchange(d.Text, *text);
+  const std::optional<std::string> text = AccessibleView::Text(*d.Object());
+  if (!text || *text == d.TextTold) return;
+  const std::string old = std::exchange(d.TextTold, *text);
   if (!old.empty())
     atk->SignalEmitByName(node, "text-remove", 0, static_cast<gint>(DecodeUtf8(old).size()),
                           old.c_str());
-  if (!d.Text.empty())
-    atk->SignalEmitByName(node, "text-insert", 0, static_cast<gint>(DecodeUtf8(d.Text).size()),
-                          d.Text.c_str());
+  if (!d.TextTold.empty())
+    atk->SignalEmitByName(node, "text-insert", 0, static_cast<gint>(DecodeUtf8(d.TextTold).size()),
+                          d.TextTold.c_str());
 }
 
 void TBridge::TellStates(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
-  const TAccessibleStates now = AccessibleView::States(*d.Object);
-  const TAccessibleStates changed = now ^ d.States;
-  d.States = now;
+  const TAccessibleStates now = d.States();
+  const TAccessibleStates changed = now ^ d.StatesTold;
+  d.StatesTold = now;
   for (const auto& [flag, state] : kAtkStates)
     if (changed & flag) atk->NotifyStateChange(node, state, (now & flag) != 0);
 }
 
 void TBridge::TellDescription(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
-  const std::string description = AccessibleView::Description(*d.Object);
-  if (description == d.Description) return;
-  d.Description = description;
+  const std::string description = d.Description();
+  if (description == d.DescriptionTold) return;
+  d.DescriptionTold = description;
   atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-description");
 }
 
@@ -371,11 +322,15 @@ void RemoveGlobalEventListener(guint id) {
 AtkObject* GetRoot() {
   return bridge ? bridge->Root() : nullptr;
 }
+TAccessibleProgram& Program() {
+  static TAccessibleProgram program;
+  return program;
+}
 const gchar* GetToolkitName() {
-  return "Tonmira";
+  return Program().Name.c_str();
 }
 const gchar* GetToolkitVersion() {
-  return "1.0";
+  return Program().Version.c_str();
 }
 
 void InstallUtility() {
@@ -391,7 +346,7 @@ void InstallUtility() {
 
 // --- 4. Start and stop ---------------------------------------------------------------
 
-void StartAccessibilityBridge(const std::string& applicationName) {
+void StartAccessibilityBridge(const TAccessibleProgram& program) {
   if (bridge || !DesktopWantsAccessibility()) return;
   try {
     atk = &AtkLibrary();
@@ -400,8 +355,9 @@ void StartAccessibilityBridge(const std::string& applicationName) {
     return;
   }
   RegisterAtkNodeTypes(*atk);
+  Program() = program;
   InstallUtility();
-  bridge = new TBridge(applicationName);
+  bridge = new TBridge(program.Name);
   SetAtkTree(bridge);
   if (atk->BridgeInit(nullptr, nullptr) != 0) {
     SetAtkTree(nullptr);

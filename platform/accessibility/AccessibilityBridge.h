@@ -8,9 +8,16 @@
 
 #include <string>
 
+// What the program calls itself to readers: the application's name, and the toolkit's
+// (the platform's) name and version.
+struct TAccessibleProgram {
+  std::string Name;
+  std::string Version;
+};
+
 // Asks the desktop and starts the bridge if it wants one. A failure to load the
 // libraries is told on standard error once; the program carries on without.
-void StartAccessibilityBridge(const std::string& applicationName);
+void StartAccessibilityBridge(const TAccessibleProgram& program);
 // Takes the program off the bus; before the platform's windows go.
 void StopAccessibilityBridge();
 bool AccessibilityBridgeRunning();

@@ -21,32 +21,18 @@ TAtkTree* tree = nullptr;
 GType nodeTypes[6] = {};
 GObjectClass* parentClass = nullptr;
 
-TAccessibleStates CurrentStates(AtkObject* node) {
-  const TAtkNodeData& d = DataOf(node);
-  if (d.IsApplication) return asVisible | asShowing | asEnabled;
-  if (!d.Object) return 0;
-  if (d.Part >= 0) {
-    TAccessibleStates states = AccessibleView::States(*d.Object) & (asVisible | asEnabled);
-    if (!d.PartInfo.ScreenRect.IsEmpty() && (AccessibleView::States(*d.Object) & asShowing))
-      states |= asShowing;
-    return states;
-  }
-  return AccessibleView::States(*d.Object);
-}
-
 // --- 1. The node's own questions -----------------------------------------------------
 
 const gchar* GetName(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
-  if (d.Object && !d.IsApplication)
-    d.Name = d.Part >= 0 ? d.PartInfo.Name : AccessibleView::Name(*d.Object);
-  return d.Name.c_str();
+  if (!d.Defunct()) d.NameTold = d.Name();
+  return d.NameTold.c_str();
 }
 
 const gchar* GetDescription(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
-  if (d.Object && d.Part < 0) d.Description = AccessibleView::Description(*d.Object);
-  return d.Description.c_str();
+  if (!d.Defunct()) d.DescriptionTold = d.Description();
+  return d.DescriptionTold.c_str();
 }
 
 AtkObject* GetParent(AtkObject* node) {
@@ -73,20 +59,17 @@ gint GetIndexInParent(AtkObject* node) {
 }
 
 AtkRole GetRole(AtkObject* node) {
-  const TAtkNodeData& d = DataOf(node);
-  if (d.IsApplication) return ATK_ROLE_APPLICATION;
-  if (!d.Object) return ATK_ROLE_INVALID;
-  return ToAtkRole(d.Part >= 0 ? d.PartInfo.Role : AccessibleView::Role(*d.Object));
+  return DataOf(node).Role();
 }
 
 AtkStateSet* RefStateSet(AtkObject* node) {
   AtkStateSet* set = atk->StateSetNew();
   const TAtkNodeData& d = DataOf(node);
-  if (!d.Object && !d.IsApplication) {
+  if (d.Defunct()) {
     atk->StateSetAddState(set, ATK_STATE_DEFUNCT);
     return set;
   }
-  const TAccessibleStates s = CurrentStates(node);
+  const TAccessibleStates s = d.States();
   for (const auto& [flag, state] : kAtkStates)
     if (s & flag) atk->StateSetAddState(set, state);
   return set;
@@ -108,9 +91,9 @@ AtkRelationType ToAtkRelation(TAccessibleRelationType type) {
 
 AtkRelationSet* RefRelationSet(AtkObject* node) {
   AtkRelationSet* set = atk->RelationSetNew();
-  const TAtkNodeData& d = DataOf(node);
-  if (!d.Object || d.Part >= 0 || !tree) return set;
-  for (const TAccessibleRelation& r : AccessibleView::Relations(*d.Object))
+  const TObjectNode* d = ObjectNodeOf(node);
+  if (!d || !d->Object() || !tree) return set;
+  for (const TAccessibleRelation& r : AccessibleView::Relations(*d->Object()))
     for (TObject* target : r.Targets)
       atk->RelationSetAddByType(set, ToAtkRelation(r.Type), tree->NodeOf(*target));
   return set;
@@ -136,23 +119,18 @@ void InitNodeClass(gpointer klass, gpointer) {
   k->ref_relation_set = RefRelationSet;
 }
 
-void InitNode(GTypeInstance* instance, gpointer) {
-  reinterpret_cast<TAtkNode*>(instance)->Data = new TAtkNodeData;
-}
-
 // --- 2. Place on the screen ----------------------------------------------------------
 
 TRect ScreenRectOf(AtkObject* node) {
-  const TAtkNodeData& d = DataOf(node);
-  if (!d.Object || !tree) return {};
-  const TRect r = d.Part >= 0 ? d.PartInfo.ScreenRect : AccessibleView::ScreenRect(*d.Object);
+  if (!tree) return {};
+  const TRect r = DataOf(node).ScreenRect();
   const int s = tree->Scale();
   return {r.Left * s, r.Top * s, r.Right * s, r.Bottom * s};
 }
 
 // The window a node lies in: the last node on the way up below the application.
 AtkObject* WindowOf(AtkObject* node) {
-  for (AtkObject* parent = GetParent(node); parent && !DataOf(parent).IsApplication;
+  for (AtkObject* parent = GetParent(node); parent && GetRole(parent) != ATK_ROLE_APPLICATION;
        parent = GetParent(parent))
     node = parent;
   return node;
@@ -201,15 +179,7 @@ void ReadActions(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
   d.ActionNames.clear();
   d.ActionDescriptions.clear();
-  if (!d.Object) return;
-  if (d.Part >= 0) {
-    if (d.PartInfo.Do) {
-      d.ActionNames.push_back("jump");
-      d.ActionDescriptions.push_back("follow the link");
-    }
-    return;
-  }
-  for (const TAccessibleAction& a : AccessibleView::Actions(*d.Object)) {
+  for (const TAccessibleAction& a : d.Actions()) {
     d.ActionNames.push_back(a.Name);
     d.ActionDescriptions.push_back(a.Description);
   }
@@ -236,8 +206,23 @@ const gchar* GetActionDescription(AtkAction* action, gint i) {
   return ActionString(action, i, true);
 }
 
+// As a click would come: later, from the loop, so that a box it brings up does not keep
+// the reader's request waiting; false, and nothing done, when it cannot act now (gone,
+// hidden, covered or disabled). The node says whether its object is still there by then.
 gboolean DoAction(AtkAction* action, gint i) {
-  return tree && tree->DoAction(reinterpret_cast<AtkObject*>(action), i);
+  auto* node = reinterpret_cast<AtkObject*>(action);
+  const TAtkNodeData& d = DataOf(node);
+  if (i < 0 || !d.CanAct() || i >= static_cast<gint>(d.Actions().size())) return FALSE;
+  atk->ObjectRef(node);
+  Host().PostToWindowThread([node, i] {
+    const TAtkNodeData& data = DataOf(node);
+    if (!data.Defunct()) {
+      const std::vector<TAccessibleAction> actions = data.Actions();
+      if (i < static_cast<gint>(actions.size()) && actions[i].Do) actions[i].Do();
+    }
+    atk->ObjectUnref(node);
+  });
+  return TRUE;
 }
 
 void InitAction(gpointer iface, gpointer) {
@@ -254,8 +239,8 @@ void InitAction(gpointer iface, gpointer) {
 // The node's text as Unicode characters, which ATK's offsets count.
 std::u32string CharactersOf(AtkText* text) {
   const TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(text));
-  if (!d.Object) return {};
-  return DecodeUtf8(AccessibleView::Text(*d.Object).value_or(""));
+  if (!d.Object()) return {};
+  return DecodeUtf8(AccessibleView::Text(*d.Object()).value_or(""));
 }
 
 gchar* Copy(const std::u32string& characters, int start, int end) {
@@ -318,8 +303,8 @@ void InitText(gpointer iface, gpointer) {
 
 TAccessibleValue ValueOf(AtkValue* value) {
   const TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(value));
-  if (!d.Object) return {};
-  return AccessibleView::Value(*d.Object).value_or(TAccessibleValue{});
+  if (!d.Object()) return {};
+  return AccessibleView::Value(*d.Object()).value_or(TAccessibleValue{});
 }
 
 void GetValueAndText(AtkValue* value, gdouble* current, gchar** text) {
@@ -342,10 +327,10 @@ gdouble GetIncrement(AtkValue* value) {
 bool SetValueLater(AtkValue* value, double to) {
   auto* node = reinterpret_cast<AtkObject*>(value);
   const TAtkNodeData& d = DataOf(node);
-  if (!d.Object || d.Part >= 0 || !AccessibleView::CanSetValue(*d.Object, to)) return false;
+  if (!d.Object() || !AccessibleView::CanSetValue(*d.Object(), to)) return false;
   atk->ObjectRef(node);
   Host().PostToWindowThread([node, to] {
-    if (TObject* object = DataOf(node).Object) AccessibleView::SetValue(*object, to);
+    if (TObject* object = DataOf(node).Object()) AccessibleView::SetValue(*object, to);
     atk->ObjectUnref(node);
   });
   return true;
@@ -406,8 +391,8 @@ void InitValue(gpointer iface, gpointer) {
 
 const gchar* GetImageDescription(AtkImage* image) {
   TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(image));
-  if (d.Object) d.ImageDescription = AccessibleView::ImageDescription(*d.Object);
-  return d.ImageDescription.c_str();
+  if (d.Object()) d.ImageDescriptionTold = AccessibleView::ImageDescription(*d.Object());
+  return d.ImageDescriptionTold.c_str();
 }
 
 void GetImageSize(AtkImage* image, gint* width, gint* height) {
@@ -436,7 +421,6 @@ GType Register(const char* name, GType parent, GClassInitFunc classInit) {
   info.class_size = sizeof(AtkObjectClass);
   info.class_init = classInit;
   info.instance_size = sizeof(TAtkNode);
-  info.instance_init = classInit ? InitNode : nullptr;
   return atk->TypeRegisterStatic(parent, name, &info, GTypeFlags(0));
 }
 
@@ -475,52 +459,12 @@ void RegisterAtkNodeTypes(const TAtkLibrary& library) {
   for (const GType type : nodeTypes) atk->TypeClassRef(type);
 }
 
-AtkObject* NewAtkNode(TAtkNodeKind kind) {
-  return static_cast<AtkObject*>(atk->ObjectNew(nodeTypes[static_cast<int>(kind)], nullptr));
+AtkObject* NewAtkNode(TAtkNodeKind kind, std::unique_ptr<TAtkNodeData> data) {
+  auto* node = static_cast<AtkObject*>(atk->ObjectNew(nodeTypes[static_cast<int>(kind)], nullptr));
+  reinterpret_cast<TAtkNode*>(node)->Data = data.release();
+  return node;
 }
 
 void SetAtkTree(TAtkTree* t) {
   tree = t;
-}
-
-AtkRole ToAtkRole(TAccessibleRole role) {
-  switch (role) {
-    case TAccessibleRole::Unknown:
-      return ATK_ROLE_UNKNOWN;
-    case TAccessibleRole::Frame:
-      return ATK_ROLE_FRAME;
-    case TAccessibleRole::Dialog:
-      return ATK_ROLE_DIALOG;
-    case TAccessibleRole::Alert:
-      return ATK_ROLE_ALERT;
-    case TAccessibleRole::PushButton:
-      return ATK_ROLE_PUSH_BUTTON;
-    case TAccessibleRole::CheckBox:
-      return ATK_ROLE_CHECK_BOX;
-    case TAccessibleRole::MenuBar:
-      return ATK_ROLE_MENU_BAR;
-    case TAccessibleRole::Menu:
-      return ATK_ROLE_MENU;
-    case TAccessibleRole::MenuItem:
-      return ATK_ROLE_MENU_ITEM;
-    case TAccessibleRole::Label:
-      return ATK_ROLE_LABEL;
-    case TAccessibleRole::Panel:
-      return ATK_ROLE_PANEL;
-    case TAccessibleRole::Document:
-      return ATK_ROLE_DOCUMENT_FRAME;
-    case TAccessibleRole::Link:
-      return ATK_ROLE_LINK;
-    case TAccessibleRole::ScrollBar:
-      return ATK_ROLE_SCROLL_BAR;
-    case TAccessibleRole::Filler:
-      return ATK_ROLE_FILLER;
-    case TAccessibleRole::RadioButton:
-      return ATK_ROLE_RADIO_BUTTON;
-    case TAccessibleRole::Slider:
-      return ATK_ROLE_SLIDER;
-    case TAccessibleRole::Image:
-      return ATK_ROLE_IMAGE;
-  }
-  return ATK_ROLE_UNKNOWN;
 }

@@ -48,7 +48,7 @@ class TTestTree : public TAtkTree {
  public:
   ~TTestTree() override {
     for (auto& [object, node] : nodes_) {
-      DataOf(node).Object = nullptr;
+      DataOf(node).Forget();
       AtkLibrary().ObjectUnref(node);
     }
   }
@@ -56,21 +56,14 @@ class TTestTree : public TAtkTree {
   AtkObject* NodeOf(TObject& object) override {
     for (auto& [o, node] : nodes_)
       if (o == &object) return node;
-    AtkObject* node = NewAtkNode(KindFor(object));
-    DataOf(node).Object = &object;
+    AtkObject* node = NewAtkNode(NodeKindOf(object), std::make_unique<TObjectNode>(object));
     nodes_.emplace_back(&object, node);
     return node;
   }
   std::vector<AtkObject*> ChildrenOf(AtkObject*) override { return {}; }
   AtkObject* ParentOf(AtkObject*) override { return nullptr; }
-  bool DoAction(AtkObject*, int) override { return false; }
   bool GrabFocus(AtkObject*) override { return false; }
   int Scale() const override { return 1; }
-
-  static TAtkNodeKind KindFor(TObject& object) {
-    return static_cast<TDescribed&>(object).Role == TAccessibleRole::Image ? TAtkNodeKind::Image
-                                                                           : TAtkNodeKind::Value;
-  }
 
  private:
   std::vector<std::pair<TObject*, AtkObject*>> nodes_;
