@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "app/language.h"
@@ -14,6 +16,14 @@ namespace {
 constexpr std::string_view kSoundFont = "--soundfont";
 constexpr std::string_view kScale = "--scale";
 constexpr std::string_view kLanguage = "--language";
+constexpr std::string_view kNoteNames = "--note-names";
+
+// The values of --note-names, as the usage names them.
+constexpr std::array<std::pair<std::string_view, TNoteNameSystem>, 3> kNoteNameValues{{
+    {"english", TNoteNameSystem::English},
+    {"german", TNoteNameSystem::German},
+    {"solfege", TNoteNameSystem::FixedDo},
+}};
 
 // The option's value: the next argument, or what follows "=" in this one. False when
 // the option is not this one; `missing` when it is but has no value.
@@ -86,6 +96,12 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (!line.Language)
         return fail(FormatText(_("--language needs one of the languages {languages}"),
                                {{"languages", LanguageList()}}));
+    } else if (TakeValue(args, i, kNoteNames, value, missing)) {
+      const auto known = std::find_if(kNoteNameValues.begin(), kNoteNameValues.end(),
+                                      [&](const auto& entry) { return entry.first == value; });
+      if (missing || known == kNoteNameValues.end())
+        return fail(_("--note-names needs english, german or solfege"));
+      line.NoteNames = known->second;
     } else if (arg.starts_with("-")) {
       return fail(FormatText(_("unknown option \"{option}\""), {{"option", arg}}));
     } else {
@@ -96,10 +112,11 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string UsageText() {
-  // Translators: keep the options as they are, and every line within 80 columns.
+  // Translators: keep the options and the words english, german and solfege as they are,
+  // and every line within 80 columns.
   return FormatText(
       _("Usage: tonmira [--soundfont FILE] [--scale N]\n"
-        "               [--language CODE]\n"
+        "               [--language CODE] [--note-names english|german|solfege]\n"
         "       tonmira --help | --version\n"
         "\n"
         "Tonmira shows the circle of fifths. Double-click a key to see its signature and\n"
@@ -112,6 +129,9 @@ std::string UsageText() {
         "                    screen, instead of the factor the desktop gives\n"
         "  --language CODE   show the texts in this language instead of the desktop's:\n"
         "                    {languages}\n"
+        "  --note-names english|german|solfege\n"
+        "                    name the notes C D E F G A B, C D E F G A H or\n"
+        "                    Do Re Mi Fa Sol La Si instead of as the language does\n"
         "  -h, --help        show this help and exit\n"
         "  --version         show the version and exit\n"),
       {{"languages", LanguageList()}});

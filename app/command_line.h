@@ -1,12 +1,14 @@
 // The program's command line: a sound font to play the scales with, the scale to draw the
-// windows at, the language of the texts, or a request for the usage or
-// the version.
+// windows at, the language of the texts and the system of note names, or a request for
+// the usage or the version.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "music/NoteNaming.h"
 
 struct TCommandLine {
   enum class TAction { Run, Help, Version, Fail };
@@ -16,6 +18,8 @@ struct TCommandLine {
   // --language CODE: one of the program's languages, or "" for English; none for the
   // desktop's language.
   std::optional<std::string> Language;
+  // --note-names english|german|solfege; none for the language's own.
+  std::optional<TNoteNameSystem> NoteNames;
   std::string Error;  // what is wrong with the command line, for Fail
 };
 

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "music/TranslatedMusic.h"
 #include "platform/accessibility/AccessibilityBridge.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/classes/Exceptions.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   }
   if (languageProblem) std::cerr << "tonmira: " << *languageProblem << "\n";
   SetSoundFontPath(line.SoundFont);
+  UseNoteNameSystem(line.NoteNames);
 
   std::optional<TSdlHost> host;
   try {

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 # Only the program's own layers: the tests, benchmarks and build tools show nothing to a
 # user.
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -Ev '^(tests|bench|tools)/' | sort)
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -Ev '^(tests|bench|tools)/' | sort)
 common=(--from-code=UTF-8 --add-comments=Translators: --add-location=file
   --package-name=Tonmira --msgid-bugs-address=developers@tonmira.org --copyright-holder=
   --foreign-user)

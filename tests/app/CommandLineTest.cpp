@@ -112,4 +112,30 @@ TEST(CommandLineTest, LanguageTakesOnlyALanguageOfTheProgram) {
       << UsageText();
 }
 
+TEST(CommandLineTest, NoteNamesTakeOneOfTheThreeSystems) {
+  const std::string kSystemWanted = "--note-names needs english, german or solfege";
+  struct TNoteNamesCase {
+    std::vector<std::string_view> Args;
+    std::optional<TNoteNameSystem> NoteNames;
+    std::string Error;
+  };
+  const TNoteNamesCase cases[] = {
+      {{}, std::nullopt, ""},
+      {{"--note-names", "english"}, TNoteNameSystem::English, ""},
+      {{"--note-names=german"}, TNoteNameSystem::German, ""},
+      {{"--note-names", "solfege", "--language", "de"}, TNoteNameSystem::FixedDo, ""},
+      {{"--note-names", "German"}, std::nullopt, kSystemWanted},
+      {{"--note-names", "fixed-do"}, std::nullopt, kSystemWanted},
+      {{"--note-names", ""}, std::nullopt, kSystemWanted},
+      {{"--note-names"}, std::nullopt, kSystemWanted},
+  };
+  for (const TNoteNamesCase& c : cases) {
+    SCOPED_TRACE(Shown(c.Args));
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Action, c.Error.empty() ? TAction::Run : TAction::Fail);
+    EXPECT_EQ(line.NoteNames, c.NoteNames);
+    EXPECT_EQ(line.Error, c.Error);
+  }
+}
+
 }  // namespace
