@@ -1,14 +1,17 @@
 #include "app/main_window.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/fitted_label.h"
+#include "app/main_window_texts.h"
 #include "app/staff_window.h"
 #include "controls/BtChkBox.h"
 #include "controls/SlidePan.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
@@ -38,14 +41,22 @@ std::vector<TWinControl*> DiscsClockwise(const TComponent& form) {
   return discs;
 }
 
-// What a screen reader calls a key's disc: "G major", "F sharp major", "B flat major".
-std::string SpokenKeyName(std::string_view discLabel) {
-  std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(discLabel[0]))));
-  for (const char c : discLabel.substr(1)) name += c == '#' ? " sharp" : c == 'b' ? " flat" : "";
-  return name + " major";
+// The name label of a key's disc: Label2 on Panel1, up to Label16 on Panel15.
+TLabel* DiscLabelOf(const TComponent& form, const TKeyRow& row) {
+  const int disc = std::stoi(std::string(row.Disc.substr(std::string_view("Panel").size())));
+  return Named<TLabel>(form, "Label" + std::to_string(disc + 1));
 }
 
 }  // namespace
+
+std::string AboutText() {
+  return "Tonmira\n\n" +
+         std::string(_("Learn the fifteen major keys of the circle of fifths: their key "
+                       "signatures, their scales and the scales of their relative minors.")) +
+         "\n\n" +
+         FormatText(_("Version {version}, written by the Tonmira developers."),
+                    {{"version", TONMIRA_VERSION}});
+}
 
 const TClassInfo& TForm1::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm1>("TForm1", &TForm::StaticClass()).Build();
@@ -87,16 +98,45 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   // The keyboard goes round the circle with the arrow keys, and Tab comes to it as one
   // stop; Enter or the space bar then chooses a key as a double click does.
   AddFocusGroup(DiscsClockwise(*this));
+  if (!Translation::Language().empty()) TranslateLayoutTexts();
+  if (!ShowsKeyTableTexts()) NameDiscs();
   for (const TKeyRow& row : kKeyTable)
-    Named<TControl>(*this, row.Disc)->SetAccessibleName(SpokenKeyName(row.DiscLabel));
-  Named<TControl>(*this, "SlidePanel1")
-      ->SetAccessibleName("cover over the circle of keys: lift it to choose a key");
+    Named<TControl>(*this, row.Disc)->SetAccessibleName(KeyTextsOf(row).SpokenName);
+  Named<TControl>(*this, "SlidePanel1")->SetAccessibleName(CoverName());
+}
+
+void TForm1::TranslateLayoutTexts() {
+  for (const TLayoutText& text : MainWindowLayoutTexts()) {
+    TComponent* component = Named<TComponent>(*this, text.Component);
+    component->ClassInfo().FindProperty("Caption")->SetString(*component,
+                                                              Translation::Text(text.Text));
+  }
+}
+
+// The discs share one size of type, the largest at which every name fits its disc.
+void TForm1::NameDiscs() {
+  int size = -Font()->Height();
+  for (const TKeyRow& row : kKeyTable)
+    size = std::min(size, FittingSize(*DiscLabelOf(*this, row), KeyTextsOf(row).DiscLabel, size));
+  for (const TKeyRow& row : kKeyTable) {
+    TLabel* label = DiscLabelOf(*this, row);
+    label->Font()->SetHeight(-size);
+    label->SetCaption(KeyTextsOf(row).DiscLabel);
+  }
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {
-  Label1->SetCaption(std::string(row.Signature));
-  Label18->SetCaption(std::string(row.MajorScale));
-  Label19->SetCaption(std::string(row.MinorScale));
+  if (ShowsKeyTableTexts()) {
+    Label1->SetCaption(std::string(row.Signature));
+    Label18->SetCaption(std::string(row.MajorScale));
+    Label19->SetCaption(std::string(row.MinorScale));
+  } else {
+    const TKeyTexts texts = KeyTextsOf(row);
+    const int size = -Font()->Height();
+    SetFittedCaption(*Label1, texts.Signature, size);
+    SetFittedCaption(*Label18, texts.MajorScale, size);
+    SetFittedCaption(*Label19, texts.MinorScale, size);
+  }
   chosen_ = &row;
   if (TStaffWindow* staff = TStaffWindow::Current()) staff->ShowKey(KeyOfRow(row));
   if (BitCheckBox1->Checked()) PlayScale(row.MajorFile);
@@ -175,7 +215,7 @@ void TForm1::Staffandkeyboard1Click(TObject*) {
 }
 
 void TForm1::message1Click(TObject*) {
-  MessageDlg(std::string(kUncoverMessage), mtInformation, mbOK, 0);
+  MessageDlg(_(kUncoverMessage.data()), mtInformation, mbOK, 0);
 }
 
 void TForm1::Help2Click(TObject*) {
@@ -184,7 +224,7 @@ void TForm1::Help2Click(TObject*) {
 }
 
 void TForm1::about1Click(TObject*) {
-  MessageDlg(std::string(kAboutText), mtInformation, mbOK, 0);
+  MessageDlg(AboutText(), mtInformation, mbOK, 0);
 }
 
 // The default close action stays: it ends the program.

@@ -7,10 +7,12 @@
 // window, which shows the key chosen here.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/key_table.h"
 #include "platform/classes/Events.h"
+#include "platform/classes/Translation.h"
 #include "platform/forms/Form.h"
 
 class TBitCheckBox;
@@ -67,20 +69,21 @@ class TForm1 : public TForm {
   // Shows the row's texts, then plays its scale when a play box is ticked. A file that
   // cannot be opened raises EMCIDeviceError there, with the texts already shown.
   void SelectKey(const TKeyRow& row);
+  // In another language: the layout's texts from the catalogue.
+  void TranslateLayoutTexts();
+  // With other note names: the discs named as the keys' texts name them.
+  void NameDiscs();
   void PlayScale(std::string_view file);
 
   // The row of the disc double-clicked last, which the staff window shows too.
   const TKeyRow* chosen_ = nullptr;
 };
 
-// The text of the "message" command.
+// The text of the "message" command, in English; the box shows it in the program's
+// language.
 inline constexpr std::string_view kUncoverMessage =
-    "grab the bevel near the bottom of the window with the mouse and pull up";
+    N_("grab the bevel near the bottom of the window with the mouse and pull up");
 // The text of the "about" command: the title, then the maker's notice.
-inline constexpr std::string_view kAboutText =
-    "Tonmira\n\n"
-    "Learn the fifteen major keys of the circle of fifths: their key signatures, their "
-    "scales and the scales of their relative minors.\n\n"
-    "Version " TONMIRA_VERSION ", written by the Tonmira developers.";
+std::string AboutText();
 // The help file that the "Help" command opens, by bare name.
 inline constexpr std::string_view kHelpFile = "tonmira.HLP";

@@ -1,0 +1,79 @@
+#include "app/main_window_texts.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "music/Key.h"
+#include "music/MusicText.h"
+#include "music/Scale.h"
+#include "music/TranslatedMusic.h"
+#include "platform/classes/Translation.h"
+
+namespace {
+
+// What a screen reader calls a key's disc in English: "G major", "F sharp major", "B flat
+// major".
+std::string SpokenKeyName(std::string_view discLabel) {
+  std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(discLabel[0]))));
+  for (const char c : discLabel.substr(1)) name += c == '#' ? " sharp" : c == 'b' ? " flat" : "";
+  return name + " major";
+}
+
+std::string ScaleText(const TPitch& tonic, TScaleKind kind, const TNoteNaming& naming) {
+  const TOctaveScale scale = RisingScale(tonic, kind);
+  return ScaleShortText(std::vector<TPitch>(scale.begin(), scale.end()), naming);
+}
+
+constexpr std::array<TLayoutText, 11> kLayoutTexts{{
+    // Translators: the main window's headings, each in a field of its own width: "key
+    // signature" 105 pixels, "major scale" 113, "minor scale" (of the relative minor) 121.
+    {"Label22", N_("key signature")},
+    {"Label20", N_("major scale")},
+    {"Label21", N_("minor scale")},
+    // Translators: the play boxes' captions: "play major scale" fits 122 pixels, "play
+    // minor scale" 114.
+    {"BitCheckBox1", N_("play major scale")},
+    {"BitCheckBox2", N_("play minor scale")},
+    {"File1", NC_("menu", "File")},
+    {"Close1", NC_("menu command", "Close")},
+    {"Help1", NC_("menu", "Help")},
+    // Translators: the command that tells how to lift the cover off the circle.
+    {"message1", NC_("menu command", "message")},
+    // Translators: the command that opens the help file.
+    {"Help2", NC_("menu command", "Help")},
+    {"about1", NC_("menu command", "about")},
+}};
+
+}  // namespace
+
+bool ShowsKeyTableTexts() {
+  return Translation::Language().empty() && ProgramNoteNameSystem() == TNoteNameSystem::English;
+}
+
+TKeyTexts KeyTextsOf(const TKeyRow& row) {
+  if (ShowsKeyTableTexts())
+    return {std::string(row.DiscLabel), SpokenKeyName(row.DiscLabel), std::string(row.Signature),
+            std::string(row.MajorScale), std::string(row.MinorScale)};
+  const TKey key = CircleOfFifths()[static_cast<size_t>(&row - kKeyTable.data())];
+  const TNoteNaming naming = ProgramNoteNaming();
+  const TMusicWords words = TranslatedMusicWords();
+  TKeyTexts texts;
+  // The table's lower-case disc names are the English letters' own form.
+  texts.DiscLabel = naming.System == TNoteNameSystem::English ? std::string(row.DiscLabel)
+                                                              : naming.Written(key.Tonic);
+  texts.SpokenName = FillIn(words.MajorKey, "tonic", naming.Spoken(key.Tonic));
+  texts.Signature = SignatureShortText(key.Signature(), naming, words);
+  texts.MajorScale = ScaleText(key.Tonic, TScaleKind::Major, naming);
+  texts.MinorScale =
+      ScaleText(ScaleTonic(key, TScaleKind::NaturalMinor), TScaleKind::NaturalMinor, naming);
+  return texts;
+}
+
+std::span<const TLayoutText> MainWindowLayoutTexts() {
+  return kLayoutTexts;
+}
+
+const char* CoverName() {
+  return _("cover over the circle of keys: lift it to choose a key");
+}

@@ -1,0 +1,38 @@
+// What the main window shows and says of each key, and the texts of its layout in the
+// program's language. With English texts and English note names every one is the key
+// table's or the layout's own, to the character; otherwise the music core names the
+// keys in the program's note names and language, in the forms of the table: the
+// signature's count, sign and altered notes, and each scale's eight names.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/key_table.h"
+
+struct TKeyTexts {
+  std::string DiscLabel;
+  std::string SpokenName;  // what a screen reader calls the disc: "G major"
+  std::string Signature;
+  std::string MajorScale;
+  std::string MinorScale;
+};
+
+// Whether the window shows the key table's own texts: English, with English note names.
+bool ShowsKeyTableTexts();
+
+// The key of `row`, named as the window names it.
+TKeyTexts KeyTextsOf(const TKeyRow& row);
+
+// A component of the layout whose text a translation gives: its name and the English
+// text, a key for Translation::Text that the layout holds as it stands.
+struct TLayoutText {
+  std::string_view Component;
+  const char* Text;
+};
+// Every text of the layout but the discs' names, which KeyTextsOf gives, and the title.
+std::span<const TLayoutText> MainWindowLayoutTexts();
+
+// The cover's name for a screen reader.
+const char* CoverName();
