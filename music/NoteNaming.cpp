@@ -13,6 +13,16 @@ size_t AlterationIndex(const TPitch& pitch) {
 
 const TAlterationTexts kEnglishSigns = {"bb", "b", "", "#", "##"};
 const TAlterationTexts kEnglishWords = {"double flat", "flat", "", "sharp", "double sharp"};
+
+// The systems that take the English signs and words: English and fixed do.
+TNoteNaming WithEnglishAlterations(TNoteNameSystem system,
+                                   std::array<std::string, kLetterCount> letters) {
+  return {.System = system,
+          .Letters = std::move(letters),
+          .Signs = kEnglishSigns,
+          .Words = kEnglishWords,
+          .WordSeparator = " "};
+}
 }  // namespace
 
 std::string TNoteNaming::Written(const TPitch& pitch) const {
@@ -27,13 +37,7 @@ std::string TNoteNaming::Spoken(const TPitch& pitch) const {
 }
 
 TNoteNaming TNoteNaming::English() {
-  TNoteNaming n;
-  n.System = TNoteNameSystem::English;
-  n.Letters = {"C", "D", "E", "F", "G", "A", "B"};
-  n.Signs = kEnglishSigns;
-  n.Words = kEnglishWords;
-  n.WordSeparator = " ";
-  return n;
+  return WithEnglishAlterations(TNoteNameSystem::English, {"C", "D", "E", "F", "G", "A", "B"});
 }
 
 TNoteNaming TNoteNaming::German() {
@@ -56,13 +60,8 @@ TNoteNaming TNoteNaming::German() {
 }
 
 TNoteNaming TNoteNaming::FixedDo() {
-  TNoteNaming n;
-  n.System = TNoteNameSystem::FixedDo;
-  n.Letters = {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"};
-  n.Signs = kEnglishSigns;
-  n.Words = kEnglishWords;
-  n.WordSeparator = " ";
-  return n;
+  return WithEnglishAlterations(TNoteNameSystem::FixedDo,
+                                {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"});
 }
 
 TNoteNaming TNoteNaming::Of(TNoteNameSystem system) {

@@ -12,22 +12,6 @@ namespace {
 
 const TNoteNaming kEnglish = TNoteNaming::English();
 
-// The semitones between neighbouring degrees that make each form, as the theory books
-// give them: tone tone semitone ... for the major scale.
-std::vector<int> FormSteps(TScaleKind kind) {
-  switch (kind) {
-    case TScaleKind::Major:
-      return {2, 2, 1, 2, 2, 2, 1};
-    case TScaleKind::NaturalMinor:
-      return {2, 1, 2, 2, 1, 2, 2};
-    case TScaleKind::HarmonicMinor:
-      return {2, 1, 2, 2, 1, 3, 1};  // the augmented second between the sixth and seventh
-    case TScaleKind::MelodicMinor:
-      break;
-  }
-  return {2, 1, 2, 2, 2, 2, 1};
-}
-
 // The degrees (1 to 7) a minor form raises a semitone above the key's signature.
 std::set<int> RaisedDegrees(TScaleKind kind) {
   if (kind == TScaleKind::HarmonicMinor) return {7};
@@ -35,6 +19,8 @@ std::set<int> RaisedDegrees(TScaleKind kind) {
   return {};
 }
 
+// Each form's steps are pinned down by the next test, which holds every note to the
+// signature and the degrees the form raises; this one holds the scales to the steps.
 TEST(ScaleTest, EveryScaleRisesThroughEachLetterOnceByItsFormsSteps) {
   for (const TScaleCase& c : EveryScaleOfTheCircle()) {
     SCOPED_TRACE(Trace(c));
@@ -46,7 +32,7 @@ TEST(ScaleTest, EveryScaleRisesThroughEachLetterOnceByItsFormsSteps) {
     for (int i = 0; i < kScaleDegrees; ++i) {
       letters.insert(scale[i].Letter);
       EXPECT_EQ(scale[i + 1].DiatonicIndex(), scale[i].DiatonicIndex() + 1);
-      EXPECT_EQ(scale[i + 1].Midi() - scale[i].Midi(), FormSteps(c.Kind)[i])
+      EXPECT_EQ(scale[i + 1].Midi() - scale[i].Midi(), ScaleSteps(c.Kind)[i])
           << kEnglish.Written(scale[i]) << " to " << kEnglish.Written(scale[i + 1]);
     }
     EXPECT_EQ(letters.size(), 7u);
