@@ -19,6 +19,7 @@ constexpr uint16_t kCaptionFlags = tfSingleLine | tfVCenter | tfLeft;
 const TClassInfo& TRadioButton::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TRadioButton>("TRadioButton", &TCustomControl::StaticClass())
+          .AccessibleRole(TAccessibleRole::RadioButton)
           .AccessibleName([](const TRadioButton& b) { return StripAccelerator(b.Caption()); })
           .AccessibleStates([](const TRadioButton& b) -> TAccessibleStates {
             return asCheckable | (b.Checked() ? asChecked : 0);
@@ -26,6 +27,14 @@ const TClassInfo& TRadioButton::StaticClass() {
           // Its action is the mouse's click: it is chosen and takes the focus.
           .AccessibleActions([](TRadioButton& b) {
             return std::vector<TAccessibleAction>{{"click", "choose it", [&b] { b.Click(); }}};
+          })
+          // One of the group's choices: a reader says "2 of 4".
+          .AccessibleRelations([](const TRadioButton& b) {
+            std::vector<TObject*> members;
+            for (int i = 0; i < b.Group().ButtonCount(); ++i)
+              members.push_back(&b.Group().Button(i));
+            return std::vector<TAccessibleRelation>{
+                {TAccessibleRelationType::MemberOf, std::move(members)}};
           })
           .Build();
   return info;

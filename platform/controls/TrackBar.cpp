@@ -1,6 +1,7 @@
 #include "platform/controls/TrackBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/graphics/ButtonFace.h"
@@ -47,6 +48,14 @@ const TClassInfo& TTrackBar::StaticClass() {
         .Event("OnChange", &C::OnChange)
         .Event("OnEnter", &C::OnEnter)
         .Event("OnExit", &C::OnExit);
+    b.AccessibleRole(TAccessibleRole::Slider)
+        .AccessibleStates([](const C&) { return asHorizontal; })
+        .AccessibleValue([](const C& c) {
+          return TAccessibleValue{double(c.Min()), double(c.Max()), double(c.Position()),
+                                  double(c.LineSize()),
+                                  c.SpokenValue ? c.SpokenValue(c.Position()) : ""};
+        })
+        .AccessibleSetValue([](C& c, double v) { c.UserMoveTo(std::llround(v)); });
     return b.Build();
   }();
   return info;
@@ -66,16 +75,20 @@ void TTrackBar::SetMin(int v) {
   if (v == min_) return;
   min_ = v;
   max_ = std::max(max_, v);
-  SetPosition(position_);
-  Invalidate();
+  RangeChanged();
 }
 
 void TTrackBar::SetMax(int v) {
   if (v == max_) return;
   max_ = v;
   min_ = std::min(min_, v);
+  RangeChanged();
+}
+
+void TTrackBar::RangeChanged() {
   SetPosition(position_);
   Invalidate();
+  AccessibleChanged(*this, TAccessibleChange::Value);
 }
 
 void TTrackBar::SetPosition(int v) {
@@ -84,6 +97,7 @@ void TTrackBar::SetPosition(int v) {
   if (v == position_) return;
   position_ = v;
   Invalidate();
+  AccessibleChanged(*this, TAccessibleChange::Value);
 }
 
 void TTrackBar::Loaded() {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/controls/CustomControl.h"
 
@@ -39,7 +41,7 @@ class TTrackBar : public TCustomControl {
   int ValueX(int value) const;
 
   // The user's move: to `v` held to the range, with OnChange when it changed. A screen
-  // reader's setting of the value comes here too.
+  // reader's setting of the value comes here too, to the nearest whole value.
   void UserMoveTo(int64_t v);
 
   void Paint() override;
@@ -53,11 +55,16 @@ class TTrackBar : public TCustomControl {
   void CMSysColorChange() override;
 
   TNotifyEvent OnChange;
+  // What a screen reader says for a position ("120 beats a minute"); unset, it reads the
+  // number.
+  std::function<std::string(int position)> SpokenValue;
 
  private:
   int ThumbTop() const;
   int Travel() const;
   int ThumbLeft(int value) const;
+  // Holds the position to a new range and tells screen readers.
+  void RangeChanged();
   // The value whose thumb would have its left edge nearest `left`.
   int ValueAtLeft(int left) const;
   void DrawTicks(TCanvas& c) const;

@@ -313,6 +313,14 @@ TEST_P(RadioGroupTest, AScreenReaderSeesCheckableButtonsWhoseActionChooses) {
     EXPECT_EQ((states & asChecked) != 0, i == 1) << i;
   }
   EXPECT_EQ(AccessibleView::Name(B(0)), "major");
+  EXPECT_EQ(AccessibleView::Role(*group), TAccessibleRole::Panel);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(AccessibleView::Role(B(i)), TAccessibleRole::RadioButton);
+    const std::vector<TAccessibleRelation> relations = AccessibleView::Relations(B(i));
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(relations[0].Type, TAccessibleRelationType::MemberOf);
+    EXPECT_THAT(relations[0].Targets, ElementsAre(&B(0), &B(1), &B(2), &B(3)));
+  }
 
   const std::vector<TAccessibleAction> actions = AccessibleView::Actions(B(3));
   ASSERT_EQ(actions.size(), 1u);

@@ -1,7 +1,7 @@
 // The slider: its range and position from code and from layout descriptions, moved by
-// the keys, by a drag of the thumb and by clicks on the channel, OnChange only for the
-// user's changes; its channel, thumb and ticks at 1x and 2x, the focus frame only while
-// keys are in use.
+// the keys, by a drag of the thumb, by clicks on the channel and by a screen reader,
+// OnChange only for the user's changes; its channel, thumb and ticks at 1x and 2x, the
+// focus frame only while keys are in use.
 #include "platform/controls/TrackBar.h"
 
 #include <gmock/gmock.h>
@@ -9,9 +9,11 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/accessibility/AccessibleView.h"
 #include "platform/layout/LayoutReader.h"
 #include "tests/platform/controls/ControlTest.h"
 
@@ -218,6 +220,48 @@ TEST_P(TrackBarTest, TheFocusFrameRunsRoundItOnlyWhileKeysAreInUse) {
   Ui().Key(vkRight);
   Ui().Key(vkLeft);
   EXPECT_TRUE(HasFocusFrame(*tempo, Capture(*tempo), byMouse, tempo->ClientRect()));
+}
+
+// Records what the bridge would be told.
+class TValueLog : public TAccessibilityListener {
+ public:
+  TValueLog() { SetAccessibilityListener(this); }
+  ~TValueLog() override { SetAccessibilityListener(nullptr); }
+  void Changed(TObject&, TAccessibleChange change) override {
+    values += change == TAccessibleChange::Value;
+  }
+  int values = 0;
+};
+
+TEST_P(TrackBarTest, AScreenReaderReadsAndSetsTheValueAsTheKeysWould) {
+  Ui();
+  EXPECT_EQ(AccessibleView::Role(*tempo), TAccessibleRole::Slider);
+  EXPECT_TRUE(AccessibleView::States(*tempo) & asHorizontal);
+  EXPECT_TRUE(AccessibleView::States(*tempo) & asFocusable);
+  std::optional<TAccessibleValue> value = AccessibleView::Value(*tempo);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->Minimum, 40);
+  EXPECT_EQ(value->Maximum, 208);
+  EXPECT_EQ(value->Current, 120);
+  EXPECT_EQ(value->Step, 1);
+  EXPECT_EQ(value->Text, "") << "the number itself is read";
+  tempo->SpokenValue = [](int p) { return std::to_string(p) + " beats a minute"; };
+  EXPECT_EQ(AccessibleView::Value(*tempo)->Text, "120 beats a minute");
+
+  TValueLog log;
+  ASSERT_TRUE(AccessibleView::CanSetValue(*tempo, 60.4));
+  AccessibleView::SetValue(*tempo, 60.4);
+  EXPECT_EQ(tempo->Position(), 60);
+  EXPECT_THAT(changes, ElementsAre(60)) << "the reader's change is the user's";
+  EXPECT_EQ(AccessibleView::Value(*tempo)->Text, "60 beats a minute");
+  EXPECT_FALSE(AccessibleView::CanSetValue(*tempo, 300));
+  // Every change of the position is told, also one made in code or by a new range.
+  tempo->SetPosition(70);
+  tempo->SetMax(65);
+  EXPECT_GE(log.values, 3);
+  EXPECT_EQ(AccessibleView::Value(*tempo)->Current, 65);
+  tempo->SetEnabled(false);
+  EXPECT_FALSE(AccessibleView::CanSetValue(*tempo, 50));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TrackBarTest, ::testing::Values(1, 2),
