@@ -44,6 +44,9 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   void Changed(TObject& object, TAccessibleChange change) override;
 
   void StartPump() { pump_ = std::make_unique<TGlibPump>(*atk); }
+  // Tells a reader that has just begun to listen which window is active and what has the
+  // focus, as a program that opens while it listens tells it.
+  void Announce();
 
  private:
   AtkObject* Find(const TObject* object) const;
@@ -247,6 +250,16 @@ void TBridge::TellDescription(AtkObject* node) {
   atk->ObjectNotify(reinterpret_cast<GObject*>(node), "accessible-description");
 }
 
+void TBridge::Announce() {
+  TTopWindow* active = TTopWindow::Active();
+  if (!active) return;
+  atk->SignalEmitByName(NodeOf(active->Root()), "activate");
+  if (TWinControl* focused = active->Focused())
+    if (AccessibleView::States(*focused) & asFocused)
+      atk->NotifyStateChange(NodeOf(*focused), ATK_STATE_FOCUSED, TRUE);
+  if (pump_) pump_->Wake();
+}
+
 void TBridge::WindowShown(TObject& window) {
   AtkObject* node = NodeOf(window);
   if (std::find(windows_.begin(), windows_.end(), node) != windows_.end()) return;
@@ -295,6 +308,14 @@ std::map<guint, guint>& Hooks() {
 // "Toolkit:Type:signal" or "Toolkit:Type:signal:detail": a hook on that signal of every
 // object of that type. Other forms ("window:create") are not ours, and get 0.
 guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventType) {
+  // The bridge hangs its listeners on once it knows that a reader listens (the registry
+  // has told it what readers listen to, or a reader has just begun): what it was told
+  // before then was sent to nobody, so the active window and the focus are told again
+  // once all of them hang.
+  if (Hooks().empty())
+    Host().PostToWindowThread([] {
+      if (bridge) bridge->Announce();
+    });
   std::vector<std::string> parts;
   std::string rest = eventType;
   for (size_t colon; (colon = rest.find(':')) != std::string::npos; rest.erase(0, colon + 1))
@@ -342,12 +363,13 @@ void InstallUtility() {
   util->get_toolkit_version = GetToolkitVersion;
 }
 
-}  // namespace
-
 // --- 4. Start and stop ---------------------------------------------------------------
 
-void StartAccessibilityBridge(const TAccessibleProgram& program) {
-  if (bridge || !DesktopWantsAccessibility()) return;
+std::unique_ptr<TDesktopStatusWatch> watch;
+
+void StartBridge() {
+  watch.reset();
+  if (bridge) return;
   try {
     atk = &AtkLibrary();
   } catch (const std::exception& error) {
@@ -355,9 +377,8 @@ void StartAccessibilityBridge(const TAccessibleProgram& program) {
     return;
   }
   RegisterAtkNodeTypes(*atk);
-  Program() = program;
   InstallUtility();
-  bridge = new TBridge(program.Name);
+  bridge = new TBridge(Program().Name);
   SetAtkTree(bridge);
   if (atk->BridgeInit(nullptr, nullptr) != 0) {
     SetAtkTree(nullptr);
@@ -373,7 +394,16 @@ void StartAccessibilityBridge(const TAccessibleProgram& program) {
   bridge->StartPump();
 }
 
+}  // namespace
+
+void StartAccessibilityBridge(const TAccessibleProgram& program) {
+  if (bridge || watch) return;
+  Program() = program;
+  watch = WatchDesktopStatus(StartBridge);
+}
+
 void StopAccessibilityBridge() {
+  watch.reset();
   if (!bridge) return;
   SetAccessibilityListener(nullptr);
   atk->BridgeCleanup();

@@ -6,4 +6,17 @@
 // has it loaded already for the window system and the sound server.
 #pragma once
 
-bool DesktopWantsAccessibility();
+#include <functional>
+#include <memory>
+
+// Calls `turnedOn` at once when the desktop wants accessibility now; otherwise watches
+// org.a11y.Status for IsEnabled or ScreenReaderEnabled turning on (a screen reader
+// started after the program) and then calls it once, on the window thread. A helper
+// thread waits on the session bus's connection without a time-out, so an idle program
+// is not woken. Null when it called at once, when the environment forbids it, and when
+// there is no session bus to watch.
+class TDesktopStatusWatch {
+ public:
+  virtual ~TDesktopStatusWatch() = default;
+};
+std::unique_ptr<TDesktopStatusWatch> WatchDesktopStatus(std::function<void()> turnedOn);
