@@ -5,6 +5,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Timer.h"
@@ -78,7 +79,7 @@ void TApplication::Guarded(Step&& step) {
   } catch (const std::exception& error) {
     HandleException(error);
   } catch (...) {
-    HandleException(Exception("An error of an unknown kind occurred."));
+    HandleException(Exception(_("An error of an unknown kind occurred.")));
   }
   DestroyReleasedForms();
 }
@@ -139,8 +140,10 @@ void TApplication::HandleException(const std::exception& error) {
     done();
     throw;
   } catch (const std::exception& boxError) {
-    std::cerr << error.what() << "\n(the error box could not be shown: " << boxError.what()
-              << ")\n";
+    std::cerr << error.what() << "\n"
+              << FormatText(_("(the error box could not be shown: {reason})"),
+                            {{"reason", boxError.what()}})
+              << "\n";
   } catch (...) {
     std::cerr << error.what() << "\n";
   }

@@ -4,6 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuBar.h"
 
@@ -100,7 +101,7 @@ const TClassInfo& TMenuItem::StaticClass() {
           .AccessibleActions([](TMenuItem& item) {
             std::vector<TAccessibleAction> actions;
             if (item.Count() == 0)
-              actions.push_back({"click", "run the command", [&item] {
+              actions.push_back({"click", _("run the command"), [&item] {
                                    if (TMenuBar* bar = BarOf(item)) bar->Run(&item);
                                  }});
             return actions;

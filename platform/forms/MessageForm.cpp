@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Translation.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
@@ -21,13 +22,13 @@ constexpr int kButtonSpacing = 8;
 std::string TitleOf(TMsgDlgType type) {
   switch (type) {
     case mtWarning:
-      return "Warning";
+      return C_("message box title", "Warning");
     case mtError:
-      return "Error";
+      return C_("message box title", "Error");
     case mtInformation:
-      return "Information";
+      return C_("message box title", "Information");
     case mtConfirmation:
-      return "Confirm";
+      return C_("message box title", "Confirm");
     case mtCustom:
       break;
   }
@@ -72,12 +73,13 @@ TMessageForm::TMessageForm(const std::string& message, TMsgDlgType type, TMsgDlg
   // A dialog without buttons could not be answered.
   if (!buttons) buttons = mbOK;
   std::vector<TButton*> row;
-  if (buttons & mbYes) row.push_back(AddButton("Yes", "&Yes", mrYes));
-  if (buttons & mbNo) row.push_back(AddButton("No", "&No", mrNo));
-  if (buttons & mbOK) row.push_back(AddButton("OK", "OK", mrOk));
-  if (buttons & mbCancel) row.push_back(cancel_ = AddButton("Cancel", "Cancel", mrCancel));
+  if (buttons & mbYes) row.push_back(AddButton("Yes", C_("message box button", "&Yes"), mrYes));
+  if (buttons & mbNo) row.push_back(AddButton("No", C_("message box button", "&No"), mrNo));
+  if (buttons & mbOK) row.push_back(AddButton("OK", C_("message box button", "OK"), mrOk));
+  if (buttons & mbCancel)
+    row.push_back(cancel_ = AddButton("Cancel", C_("message box button", "Cancel"), mrCancel));
   if (buttons & mbHelp) {
-    TButton* help = AddButton("Help", "&Help", mrNone);
+    TButton* help = AddButton("Help", C_("message box button", "&Help"), mrNone);
     help->OnClick = [helpContext](TObject*) {
       Application->HelpCommand(HELP_CONTEXT, helpContext);
     };
