@@ -1,6 +1,7 @@
 #include "controls/SlidePan.h"
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Translation.h"
 
 // --- TSlide ----------------------------------------------------------------------------
 
@@ -59,9 +60,9 @@ const TClassInfo& TSlidePanel::StaticClass() {
           .AccessibleActions([](TSlidePanel& p) {
             if (p.Collapsed())
               return std::vector<TAccessibleAction>{
-                  {"expand", "slide the handle all the way out", [&p] { p.Expand(); }}};
+                  {"expand", _("slide the handle all the way out"), [&p] { p.Expand(); }}};
             return std::vector<TAccessibleAction>{
-                {"collapse", "slide the handle all the way in", [&p] { p.Collapse(); }}};
+                {"collapse", _("slide the handle all the way in"), [&p] { p.Collapse(); }}};
           })
           .AccessibleChildren([](const TSlidePanel& p) {
             std::vector<TObject*> children;

@@ -1,6 +1,7 @@
 // What each kind of node stands for: the application, an object, a part of an object.
 #include "platform/accessibility/AccessibleView.h"
 #include "platform/accessibility/AtkNode.h"
+#include "platform/classes/Translation.h"
 
 AtkRole TAtkNodeData::Role() const {
   return ATK_ROLE_INVALID;
@@ -48,7 +49,7 @@ TAccessibleStates TPartNode::States() const {
 
 std::vector<TAccessibleAction> TPartNode::Actions() const {
   if (!object_ || !part_.Do) return {};
-  return {{"jump", "follow the link", part_.Do}};
+  return {{"jump", _("follow the link"), part_.Do}};
 }
 
 bool TPartNode::CanAct() const {

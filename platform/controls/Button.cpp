@@ -1,5 +1,6 @@
 #include "platform/controls/Button.h"
 
+#include "platform/classes/Translation.h"
 #include "platform/graphics/FrameRing.h"
 #include "platform/windows/Accelerator.h"
 #include "platform/windows/PublishedProperties.h"
@@ -38,7 +39,8 @@ const TClassInfo& TButton::StaticClass() {
     b.AccessibleRole(TAccessibleRole::PushButton)
         .AccessibleName([](const C& c) { return StripAccelerator(c.Caption()); })
         .AccessibleActions([](C& c) {
-          return std::vector<TAccessibleAction>{{"click", "press the button", [&c] { c.Click(); }}};
+          return std::vector<TAccessibleAction>{
+              {"click", _("press the button"), [&c] { c.Click(); }}};
         });
     return b.Build();
   }();

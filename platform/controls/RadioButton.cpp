@@ -1,6 +1,7 @@
 #include "platform/controls/RadioButton.h"
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Translation.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/graphics/DisabledText.h"
 #include "platform/windows/Accelerator.h"
@@ -26,7 +27,7 @@ const TClassInfo& TRadioButton::StaticClass() {
           })
           // Its action is the mouse's click: it is chosen and takes the focus.
           .AccessibleActions([](TRadioButton& b) {
-            return std::vector<TAccessibleAction>{{"click", "choose it", [&b] { b.Click(); }}};
+            return std::vector<TAccessibleAction>{{"click", _("choose it"), [&b] { b.Click(); }}};
           })
           // One of the group's choices: a reader says "2 of 4".
           .AccessibleRelations([](const TRadioButton& b) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Translation.h"
 #include "platform/windows/CursorConstants.h"
 #include "platform/windows/TopWindow.h"
 #include "platform/windows/WinControl.h"
@@ -27,8 +28,8 @@ TAccessibleStates AccessibleControlStates(const TControl& c) {
 // A click and a double click, where the control's events take them.
 std::vector<TAccessibleAction> AccessibleMouseActions(TControl& c) {
   std::vector<TAccessibleAction> actions;
-  if (c.OnDblClick) actions.push_back({"activate", "double-click it", [&c] { c.DblClick(); }});
-  if (c.OnClick) actions.push_back({"click", "click it", [&c] { c.Click(); }});
+  if (c.OnDblClick) actions.push_back({"activate", _("double-click it"), [&c] { c.DblClick(); }});
+  if (c.OnClick) actions.push_back({"click", _("click it"), [&c] { c.Click(); }});
   return actions;
 }
 
