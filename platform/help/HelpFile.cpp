@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/classes/Translation.h"
 #include "platform/help/HelpFileError.h"
 #include "platform/resources/DataFiles.h"
 
@@ -71,7 +72,7 @@ class THelpParser {
       : text_(text), fileName_(fileName) {}
 
   std::vector<THelpTopic> Run() {
-    if (text_.size() > kHelpMaxFileSize) Fail("the file is larger than 1 MiB");
+    if (text_.size() > kHelpMaxFileSize) Fail(_("the file is larger than 1 MiB"));
     if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
     while (!text_.empty()) {
       ++line_;
@@ -85,7 +86,7 @@ class THelpParser {
     FinishTopic();
     line_ = 0;
     if (topics_.empty())
-      Fail("it holds no topics; a topic begins with a line \"@topic <id> <title>\"");
+      Fail(_("it holds no topics; a topic begins with a line \"@topic <id> <title>\""));
     ResolveLinks();
     return std::move(topics_);
   }
@@ -102,16 +103,17 @@ class THelpParser {
 
   void CheckLine(std::string_view raw) const {
     if (raw.size() > kHelpMaxLineLength)
-      Fail("the line is longer than " + std::to_string(kHelpMaxLineLength) + " bytes");
+      Fail(FormatText(_("the line is longer than {most} bytes"),
+                      {{"most", std::to_string(kHelpMaxLineLength)}}));
     for (size_t i = 0; i < raw.size();) {
       const unsigned char c = static_cast<unsigned char>(raw[i]);
       if ((c < 0x20 && c != '\t') || c == 0x7F) {
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", c);
-        Fail(std::string("control character ") + code + " in the text");
+        Fail(FormatText(_("control character {code} in the text"), {{"code", code}}));
       }
       const size_t length = Utf8SequenceLength(raw.substr(i));
-      if (length == 0) Fail("the text is not valid UTF-8");
+      if (length == 0) Fail(_("the text is not valid UTF-8"));
       i += length;
     }
   }
@@ -123,17 +125,18 @@ class THelpParser {
     }
     if (line.starts_with('@')) {
       if (line != kTopicDirective && !line.starts_with(std::string(kTopicDirective) + ' '))
-        Fail("unknown directive \"" + line.substr(0, line.find(' ')) +
-             "\"; only \"@topic\" may begin a line with \"@\"");
+        Fail(FormatText(_("unknown directive \"{directive}\"; only \"@topic\" may begin a line "
+                          "with \"@\""),
+                        {{"directive", line.substr(0, line.find(' '))}}));
       StartTopic(std::string_view(line).substr(kTopicDirective.size()));
       return;
     }
-    if (!topic_) Fail("text before the first \"@topic\" line");
+    if (!topic_) Fail(_("text before the first \"@topic\" line"));
     if (line == "#" || line.starts_with("# ")) {
-      AddBlock(THelpBlockKind::Heading, line, "a heading needs text after \"#\"");
+      AddBlock(THelpBlockKind::Heading, line, _("a heading needs text after \"#\""));
       open_ = false;
     } else if (line == "-" || line.starts_with("- ")) {
-      AddBlock(THelpBlockKind::Bullet, line, "a bullet item needs text after \"-\"");
+      AddBlock(THelpBlockKind::Bullet, line, _("a bullet item needs text after \"-\""));
       open_ = true;
     } else if (open_) {
       Append(topic_->Blocks.back(), {{" ", ""}});
@@ -155,14 +158,17 @@ class THelpParser {
     if (rest.starts_with(' ')) rest.remove_prefix(1);
     const size_t space = rest.find(' ');
     const std::string id(rest.substr(0, space));
-    if (id.empty()) Fail("\"@topic\" needs an id and a title");
+    if (id.empty()) Fail(_("\"@topic\" needs an id and a title"));
     if (!IsValidId(id))
-      Fail("the topic id \"" + id + "\" must be 1 to " + std::to_string(kHelpMaxIdLength) +
-           " lower-case letters, digits or \"-\"");
-    if (space == std::string_view::npos) Fail("the topic \"" + id + "\" needs a title");
+      Fail(FormatText(_("the topic id \"{id}\" must be 1 to {most} lower-case letters, digits "
+                        "or \"-\""),
+                      {{"id", id}, {"most", std::to_string(kHelpMaxIdLength)}}));
+    if (space == std::string_view::npos)
+      Fail(FormatText(_("the topic \"{id}\" needs a title"), {{"id", id}}));
     const auto [seen, added] = ids_.emplace(id, line_);
     if (!added)
-      Fail("the topic id \"" + id + "\" is already used on line " + std::to_string(seen->second));
+      Fail(FormatText(_("the topic id \"{id}\" is already used on line {line}"),
+                      {{"id", id}, {"line", std::to_string(seen->second)}}));
     topic_ = std::make_unique<THelpTopic>();
     topic_->Id = id;
     topic_->Title = std::string(rest.substr(space + 1));
@@ -173,7 +179,8 @@ class THelpParser {
   void FinishTopic() {
     if (!topic_) return;
     if (topic_->Blocks.empty())
-      throw EHelpFileError(fileName_, topic_->Line, "the topic \"" + topic_->Id + "\" has no text");
+      throw EHelpFileError(fileName_, topic_->Line,
+                           FormatText(_("the topic \"{id}\" has no text"), {{"id", topic_->Id}}));
     topics_.push_back(std::move(*topic_));
     topic_.reset();
   }
@@ -189,18 +196,19 @@ class THelpParser {
         text.remove_prefix(open);
       }
       const size_t close = text.find(']');
-      if (close == std::string_view::npos) Fail("a link is not closed: \"]\" is missing");
+      if (close == std::string_view::npos) Fail(_("a link is not closed: \"]\" is missing"));
       const std::string_view label = text.substr(1, close - 1);
-      if (label.find('[') != std::string_view::npos) Fail("a link's text may not hold \"[\"");
-      if (label.empty()) Fail("a link needs text between \"[\" and \"]\"");
+      if (label.find('[') != std::string_view::npos) Fail(_("a link's text may not hold \"[\""));
+      if (label.empty()) Fail(_("a link needs text between \"[\" and \"]\""));
       if (label.front() == ' ' || label.back() == ' ')
-        Fail("a link's text may not begin or end with a space");
+        Fail(_("a link's text may not begin or end with a space"));
       if (close + 1 >= text.size() || text[close + 1] != '(')
-        Fail("\"(\" must follow the link text \"[" + std::string(label) + "]\"");
+        Fail(FormatText(_("\"(\" must follow the link text \"[{text}]\""), {{"text", label}}));
       const size_t end = text.find(')', close);
-      if (end == std::string_view::npos) Fail("a link is not closed: \")\" is missing");
+      if (end == std::string_view::npos) Fail(_("a link is not closed: \")\" is missing"));
       const std::string target(text.substr(close + 2, end - close - 2));
-      if (!IsValidId(target)) Fail("the link target \"" + target + "\" is not a topic id");
+      if (!IsValidId(target))
+        Fail(FormatText(_("the link target \"{target}\" is not a topic id"), {{"target", target}}));
       links_.push_back({target, line_});
       spans.push_back({std::string(label), target});
       text.remove_prefix(end + 1);
@@ -221,8 +229,10 @@ class THelpParser {
   void ResolveLinks() const {
     for (const TPendingLink& link : links_)
       if (!ids_.contains(link.Target))
-        throw EHelpFileError(fileName_, link.Line,
-                             "the link target \"" + link.Target + "\" is not a topic of the file");
+        throw EHelpFileError(
+            fileName_, link.Line,
+            FormatText(_("the link target \"{target}\" is not a topic of the file"),
+                       {{"target", link.Target}}));
   }
 
   std::string_view text_;

@@ -5,13 +5,19 @@
 #include <string>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 
 class EHelpFileError : public Exception {
  public:
   // Line 0 is a fault of the file as a whole (missing, unreadable, too large, empty).
   EHelpFileError(const std::string& fileName, int line, const std::string& reason)
-      : Exception("Cannot show the help file \"" + fileName + "\": " +
-                  (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + reason),
+      : Exception(
+            line > 0 ? FormatText(
+                           _("Cannot show the help file \"{file}\": line {line}: "
+                             "{reason}"),
+                           {{"file", fileName}, {"line", std::to_string(line)}, {"reason", reason}})
+                     : FormatText(_("Cannot show the help file \"{file}\": {reason}"),
+                                  {{"file", fileName}, {"reason", reason}})),
         FileName(fileName),
         Line(line),
         Reason(reason) {}

@@ -4,6 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Utf8.h"
 
@@ -70,7 +71,8 @@ void THelpPageView::SetFile(THelpFile file) {
 
 void THelpPageView::ShowTopic(const std::string& id) {
   const THelpTopic* topic = file_ ? file_->Find(id) : nullptr;
-  if (!topic) throw EInvalidOperation("the help file has no topic \"" + id + "\"");
+  if (!topic)
+    throw EInvalidOperation(FormatText(_("the help file has no topic \"{id}\""), {{"id", id}}));
   // Asking for the topic already shown goes to its top and is no step to go back to.
   if (topic == topic_) {
     SetScrollTop(0);

@@ -4,6 +4,7 @@
 
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Application.h"
@@ -45,7 +46,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   contents_ = new TButton(this);
   contents_->SetParent(toolBar_);
   contents_->SetBounds(4, 4, 84, 24);
-  contents_->SetCaption("&Contents");
+  contents_->SetCaption(C_("help window button", "&Contents"));
   contents_->SetAlwaysShowsFocus(true);
   // After a button's step the page has the keyboard, for scrolling and going on.
   contents_->OnClick = [this](TObject*) {
@@ -56,7 +57,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner) {
   back_ = new TButton(this);
   back_->SetParent(toolBar_);
   back_->SetBounds(92, 4, 84, 24);
-  back_->SetCaption("&Back");
+  back_->SetCaption(C_("help window button", "&Back"));
   back_->SetAlwaysShowsFocus(true);
   back_->OnClick = [this](TObject*) {
     page_->GoBack();
@@ -104,7 +105,9 @@ void THelpViewer::PageChanged() {
   if (!page_->HasFile()) return;
   const THelpTopic& topic = page_->Topic();
   const THelpTopic& contents = page_->File().Contents();
-  SetCaption(&topic == &contents ? contents.Title : contents.Title + " - " + topic.Title);
+  SetCaption(&topic == &contents ? contents.Title
+                                 : FormatText(_("{help} - {topic}"),
+                                              {{"help", contents.Title}, {"topic", topic.Title}}));
   back_->SetEnabled(page_->CanGoBack());
   scrollBar_->SetRange(page_->ScrollTop(), page_->PageHeight(), page_->ClientHeight(),
                        page_->LineStep());
