@@ -7,18 +7,20 @@
 
 #include "platform/audio/MediaError.h"
 #include "platform/classes/SharedLibrary.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 
 // FluidSynth 2's library, the one Debian's libfluidsynth3 holds.
 constexpr const char* kLibraryName = "libfluidsynth.so.3";
-constexpr const char* kInstall = "Install the package libfluidsynth3 to hear the scales.";
 
 template <typename Function>
 void Bind(void* library, Function& function, const char* name) {
   if (!BindSymbol(library, function, name))
-    throw EMediaError(std::string("The FluidSynth library ") + kLibraryName + " has no " + name +
-                      ", so it is not FluidSynth 2.2 or later. " + kInstall);
+    throw EMediaError(FormatText(_("The FluidSynth library {library} has no {function}, so it is "
+                                   "not FluidSynth 2.2 or later. Install the package "
+                                   "libfluidsynth3 to hear the scales."),
+                                 {{"library", kLibraryName}, {"function", name}}));
 }
 
 TFluidSynthLibrary Open() {
@@ -27,8 +29,10 @@ TFluidSynthLibrary Open() {
   void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* why = dlerror();
-    throw EMediaError(std::string("The FluidSynth library ") + kLibraryName +
-                      " cannot be loaded (" + (why ? why : "no reason given") + "). " + kInstall);
+    throw EMediaError(
+        FormatText(_("The FluidSynth library {library} cannot be loaded ({reason}). "
+                     "Install the package libfluidsynth3 to hear the scales."),
+                   {{"library", kLibraryName}, {"reason", why ? why : _("no reason given")}}));
   }
   TFluidSynthLibrary f;
   Bind(library, f.SetLogFunction, "fluid_set_log_function");

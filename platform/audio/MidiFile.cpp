@@ -7,6 +7,7 @@
 #include "platform/audio/ByteCursor.h"
 #include "platform/audio/MidiTrack.h"
 #include "platform/audio/TickClock.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 
@@ -30,21 +31,22 @@ std::span<const uint8_t> UnwrapRiff(std::span<const uint8_t> bytes, const std::s
   file.Skip(4);
   const auto size = file.ReadLittleEndian32();
   if (!size || *size < 4 || *size > file.Remaining())
-    throw EMidiFileError::Damaged(fileName, "its RIFF wrapper is cut short");
+    throw EMidiFileError::Damaged(fileName, _("its RIFF wrapper is cut short"));
   TByteCursor riff(*file.Take(*size));
   if (!riff.LooksAt("RMID"))
-    throw EMidiFileError::NotMidi(fileName, "it is a RIFF file of another kind");
+    throw EMidiFileError::NotMidi(fileName, _("it is a RIFF file of another kind"));
   riff.Skip(4);
   while (riff.Remaining() >= 8) {
     const bool isData = riff.LooksAt("data");
     riff.Skip(4);
     const uint32_t chunkSize = *riff.ReadLittleEndian32();
     const auto chunk = riff.Take(chunkSize);
-    if (!chunk) throw EMidiFileError::Damaged(fileName, "a chunk of its RIFF wrapper is cut short");
+    if (!chunk)
+      throw EMidiFileError::Damaged(fileName, _("a chunk of its RIFF wrapper is cut short"));
     if (isData) return *chunk;
     if (chunkSize % 2 != 0) riff.Skip(1);
   }
-  throw EMidiFileError::Damaged(fileName, "its RIFF wrapper holds no MIDI data");
+  throw EMidiFileError::Damaged(fileName, _("its RIFF wrapper holds no MIDI data"));
 }
 
 // The high byte of an SMPTE division is minus the frames a second; the low byte the
@@ -57,34 +59,36 @@ void CheckDivision(uint16_t division, const std::string& fileName) {
   if (division & kSmpteDivision) {
     const int fps = FramesPerSecond(division);
     if (fps != 24 && fps != 25 && fps != 29 && fps != 30)
-      throw EMidiFileError::Damaged(fileName, "its time division names an unknown frame rate");
+      throw EMidiFileError::Damaged(fileName, _("its time division names an unknown frame rate"));
     if ((division & 0xFF) == 0)
-      throw EMidiFileError::Damaged(fileName, "its time division gives zero ticks a frame");
+      throw EMidiFileError::Damaged(fileName, _("its time division gives zero ticks a frame"));
   } else if (division == 0) {
-    throw EMidiFileError::Damaged(fileName, "its time division gives zero ticks a quarter note");
+    throw EMidiFileError::Damaged(fileName, _("its time division gives zero ticks a quarter note"));
   }
 }
 
 THeader ReadHeader(TByteCursor& file, const std::string& fileName) {
   if (!file.LooksAt("MThd"))
-    throw EMidiFileError::NotMidi(fileName, "it does not start with a MIDI header");
+    throw EMidiFileError::NotMidi(fileName, _("it does not start with a MIDI header"));
   file.Skip(4);
   const auto length = file.ReadBigEndian32();
   if (!length || *length > file.Remaining())
-    throw EMidiFileError::Damaged(fileName, "it ends inside its header");
+    throw EMidiFileError::Damaged(fileName, _("it ends inside its header"));
   if (*length < kMinHeaderLength)
-    throw EMidiFileError::Damaged(fileName, "its header is too short");
+    throw EMidiFileError::Damaged(fileName, _("its header is too short"));
   TByteCursor header(*file.Take(*length));
   const uint16_t format = *header.ReadBigEndian16();
   THeader result{static_cast<TFormat>(format), *header.ReadBigEndian16(),
                  *header.ReadBigEndian16()};
   if (format > 2)
     throw EMidiFileError::Unplayable(
-        fileName, "it is of format " + std::to_string(format) + "; only 0, 1 and 2 exist");
-  if (result.TrackCount == 0) throw EMidiFileError::Damaged(fileName, "it holds no tracks");
+        fileName, FormatText(_("it is of format {format}; only 0, 1 and 2 exist"),
+                             {{"format", std::to_string(format)}}));
+  if (result.TrackCount == 0) throw EMidiFileError::Damaged(fileName, _("it holds no tracks"));
   if (result.Format == TFormat::SingleTrack && result.TrackCount > 1)
-    throw EMidiFileError::Damaged(fileName, "its header says format 0, which has one track, and " +
-                                                std::to_string(result.TrackCount) + " tracks");
+    throw EMidiFileError::Damaged(
+        fileName, FormatText(_("its header says format 0, which has one track, and {count} tracks"),
+                             {{"count", std::to_string(result.TrackCount)}}));
   CheckDivision(result.Division, fileName);
   return result;
 }
@@ -101,16 +105,23 @@ std::vector<TMidiTrack> ReadTracks(TByteCursor& file, const THeader& header,
   std::vector<TMidiTrack> tracks;
   while (tracks.size() < header.TrackCount) {
     if (file.Remaining() < 8)
-      throw EMidiFileError::Damaged(fileName, "it ends after " + std::to_string(tracks.size()) +
-                                                  " of the " + std::to_string(header.TrackCount) +
-                                                  " tracks its header promises");
+      throw EMidiFileError::Damaged(
+          fileName, FormatText(P_("it ends after {read} of the {promised} track its header "
+                                  "promises",
+                                  "it ends after {read} of the {promised} tracks its header "
+                                  "promises",
+                                  header.TrackCount),
+                               {{"read", std::to_string(tracks.size())},
+                                {"promised", std::to_string(header.TrackCount)}}));
     const bool isTrack = file.LooksAt("MTrk");
     file.Skip(4);
     const auto chunk = file.Take(*file.ReadBigEndian32());
     const int number = static_cast<int>(tracks.size()) + 1;
     if (!chunk)
-      throw EMidiFileError::Damaged(fileName, (isTrack ? "track " : "a chunk before track ") +
-                                                  std::to_string(number) + " is cut short");
+      throw EMidiFileError::Damaged(
+          fileName, FormatText(isTrack ? _("track {number} is cut short")
+                                       : _("a chunk before track {number} is cut short"),
+                               {{"number", std::to_string(number)}}));
     if (isTrack) tracks.push_back(ReadMidiTrack(*chunk, number, fileName));
   }
   return tracks;
@@ -182,21 +193,24 @@ TMidiSong Sequential(std::vector<TMidiTrack>& tracks, uint16_t division) {
 }  // namespace
 
 EMidiFileError EMidiFileError::Damaged(const std::string& fileName, const std::string& reason) {
-  return EMidiFileError(fileName + " is damaged: " + reason);
+  return EMidiFileError(
+      FormatText(_("{file} is damaged: {reason}"), {{"file", fileName}, {"reason", reason}}));
 }
 
 EMidiFileError EMidiFileError::NotMidi(const std::string& fileName, const std::string& reason) {
-  return EMidiFileError(fileName + " is not a MIDI file: " + reason);
+  return EMidiFileError(FormatText(_("{file} is not a MIDI file: {reason}"),
+                                   {{"file", fileName}, {"reason", reason}}));
 }
 
 EMidiFileError EMidiFileError::Unplayable(const std::string& fileName, const std::string& reason) {
-  return EMidiFileError(fileName + " cannot be played: " + reason);
+  return EMidiFileError(
+      FormatText(_("{file} cannot be played: {reason}"), {{"file", fileName}, {"reason", reason}}));
 }
 
 TMidiSong ReadMidiFile(std::span<const uint8_t> bytes, const std::string& fileName) {
   // A file left empty by a copy or a download that failed: that says more than a header
   // missing from it.
-  if (bytes.empty()) throw EMidiFileError::NotMidi(fileName, "it is empty");
+  if (bytes.empty()) throw EMidiFileError::NotMidi(fileName, _("it is empty"));
   TByteCursor file(UnwrapRiff(bytes, fileName));
   const THeader header = ReadHeader(file, fileName);
   std::vector<TMidiTrack> tracks = ReadTracks(file, header, fileName);

@@ -4,6 +4,7 @@
 
 #include "platform/audio/ByteCursor.h"
 #include "platform/audio/MidiFile.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 
@@ -34,10 +35,14 @@ class TTrackReader {
  private:
   enum class TStep : uint8_t { Next, EndOfTrack };
 
+  // `what` names the track as "{number}".
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EMidiFileError::Damaged(fileName_, "track " + std::to_string(number_) + " " + what);
+    throw EMidiFileError::Damaged(fileName_,
+                                  FormatText(what, {{"number", std::to_string(number_)}}));
   }
-  [[noreturn]] void FailCutShort() const { Fail("ends in the middle of an event"); }
+  [[noreturn]] void FailCutShort() const {
+    Fail(_("track {number} ends in the middle of an event"));
+  }
 
   uint32_t ReadQuantity() {
     uint32_t value = 0;
@@ -49,7 +54,7 @@ class TTrackReader {
       case TQuantityRead::TooLong:
         break;
     }
-    Fail("has a time or length of more than four bytes");
+    Fail(_("track {number} has a time or length of more than four bytes"));
   }
 
   uint8_t ReadByte() {
@@ -67,7 +72,7 @@ class TTrackReader {
   // A note, velocity, controller or other value: seven bits.
   uint8_t ReadDataByte() {
     const uint8_t byte = ReadByte();
-    if (byte >= 0x80) Fail("has a note, velocity or other value out of range");
+    if (byte >= 0x80) Fail(_("track {number} has a note, velocity or other value out of range"));
     return byte;
   }
 
@@ -77,7 +82,7 @@ class TTrackReader {
     uint8_t status = *next;
     if (status < 0x80) {
       // Running status: the data of another event of the kind before.
-      if (running_ == 0) Fail("has a value that belongs to no event");
+      if (running_ == 0) Fail(_("track {number} has a value that belongs to no event"));
       status = running_;
     } else {
       cursor_.ReadByte();
@@ -94,7 +99,7 @@ class TTrackReader {
       Take(ReadQuantity());
       return TStep::Next;
     }
-    Fail("has an event of a kind that a MIDI file cannot hold");
+    Fail(_("track {number} has an event of a kind that a MIDI file cannot hold"));
   }
 
   void ReadChannelMessage(uint8_t status) {
@@ -111,9 +116,10 @@ class TTrackReader {
     const std::span<const uint8_t> data = Take(ReadQuantity());
     if (type == kMetaEndOfTrack) return TStep::EndOfTrack;
     if (type == kMetaTempo) {
-      if (data.size() != 3) Fail("has a tempo change that is not three bytes long");
+      if (data.size() != 3)
+        Fail(_("track {number} has a tempo change that is not three bytes long"));
       const uint32_t tempo = uint32_t{data[0]} << 16 | uint32_t{data[1]} << 8 | data[2];
-      if (tempo == 0) Fail("sets a tempo of zero");
+      if (tempo == 0) Fail(_("track {number} sets a tempo of zero"));
       track_.TempoChanges.push_back({tick_, tempo});
     }
     return TStep::Next;

@@ -4,6 +4,7 @@
 
 #include "platform/audio/MediaError.h"
 #include "platform/audio/Synthesizer.h"
+#include "platform/classes/Translation.h"
 #include "platform/host/Host.h"
 
 namespace {
@@ -25,7 +26,8 @@ void TSequencer::Open(TMidiSong song) {
   try {
     format = output.Attach(Host());
   } catch (const EHostError& e) {
-    throw EMediaError("The MIDI sequencer cannot play: " + e.Message());
+    throw EMediaError(
+        FormatText(_("The MIDI sequencer cannot play: {reason}"), {{"reason", e.Message()}}));
   }
   output.Load(LoadedSynthesizer(format.SampleRate),
               std::make_shared<const TMidiSong>(std::move(song)), *this);
@@ -34,13 +36,14 @@ void TSequencer::Open(TMidiSong song) {
 }
 
 void TSequencer::Play() {
-  if (!open_) throw EMediaError("No MIDI song is open.");
+  if (!open_) throw EMediaError(_("No MIDI song is open."));
   try {
     play_ = heard_ = TSoundOutput::Instance().Play();
   } catch (const EHostError& e) {
     playing_ = false;
     heard_ = 0;
-    throw EMediaError("The MIDI sequencer cannot play: " + e.Message());
+    throw EMediaError(
+        FormatText(_("The MIDI sequencer cannot play: {reason}"), {{"reason", e.Message()}}));
   }
   playing_ = true;
 }

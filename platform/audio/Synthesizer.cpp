@@ -7,6 +7,7 @@
 
 #include "platform/audio/FluidSynthLibrary.h"
 #include "platform/audio/MediaError.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 
@@ -71,15 +72,17 @@ void RouteFluidLog(const TFluidSynthLibrary& fluid) {
   });
 }
 
-constexpr const char* kMissing = "there is no such file";
+const char* Missing() {
+  return _("there is no such file");
+}
 
 // Why `path` cannot be used as a sound font before FluidSynth is asked, or nothing.
 std::string Unusable(const TFluidSynthLibrary& fluid, const std::string& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return kMissing;
-  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
-  if (!fluid.IsSoundFont(path.c_str())) return "it is not a SoundFont file, or cannot be read";
+  if (!std::filesystem::exists(status)) return Missing();
+  if (!std::filesystem::is_regular_file(status)) return _("it is not a file");
+  if (!fluid.IsSoundFont(path.c_str())) return _("it is not a SoundFont file, or cannot be read");
   return {};
 }
 
@@ -104,7 +107,7 @@ struct TSynthesizer::TFluid {
   std::string Load(const std::string& path, int sampleRate) {
     if (std::string why = Unusable(*F, path); !why.empty()) return why;
     Settings = F->NewSettings();
-    if (!Settings) return "FluidSynth could not start";
+    if (!Settings) return _("FluidSynth could not start");
     F->SettingsSetNum(Settings, "synth.sample-rate", sampleRate);
     F->SettingsSetNum(Settings, "synth.gain", kGain);
     // Only the instruments a song picks are read from the file: a General MIDI font
@@ -118,13 +121,15 @@ struct TSynthesizer::TFluid {
     // own lock, which the audio thread would otherwise take on every call, is not needed.
     F->SettingsSetInt(Settings, "synth.threadsafe-api", 0);
     Synth = F->NewSynth(Settings);
-    if (!Synth) return "FluidSynth could not start";
+    if (!Synth) return _("FluidSynth could not start");
     std::string errors;
     errorSink = &errors;
     SoundFont = F->SoundFontLoad(Synth, path.c_str(), 1);
     errorSink = nullptr;
     if (SoundFont == FLUID_FAILED)
-      return "FluidSynth cannot load it" + (errors.empty() ? "" : " (" + errors + ")");
+      return errors.empty()
+                 ? std::string(_("FluidSynth cannot load it"))
+                 : FormatText(_("FluidSynth cannot load it ({errors})"), {{"errors", errors}});
     // Every channel starts with these, here and after each reset.
     F->PinPreset(Synth, SoundFont, 0, 0);
     F->PinPreset(Synth, SoundFont, kDrumBank, 0);
@@ -149,8 +154,6 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
     candidates.push_back(soundFontPath);
   else
     candidates.assign(std::begin(kSystemSoundFonts), std::end(kSystemSoundFonts));
-  constexpr const char* kInstall =
-      "Install the package fluid-soundfont-gm, or give a sound font with --soundfont FILE.";
   std::string tried, looked;
   bool noneThere = true;
   for (const std::string& path : candidates) {
@@ -159,16 +162,22 @@ std::shared_ptr<TSynthesizer> LoadSynthesizer(const std::string& soundFontPath, 
     if (why.empty())
       return std::shared_ptr<TSynthesizer>(new TSynthesizer(std::move(fluid), sampleRate, path));
     if (!soundFontPath.empty())
-      throw EMediaError("The sound font " + soundFontPath + " cannot be used: " + why + ".");
+      throw EMediaError(FormatText(_("The sound font {file} cannot be used: {reason}."),
+                                   {{"file", soundFontPath}, {"reason", why}}));
     tried += (tried.empty() ? "" : "; ") + path + ": " + why;
     looked += (looked.empty() ? "" : ", ") + path;
-    noneThere = noneThere && why == kMissing;
+    noneThere = noneThere && why == Missing();
   }
   // On most machines without sound fonts none of them is there: say that once.
   if (noneThere)
-    throw EMediaError("No General MIDI sound font is installed (none of " + looked + "). " +
-                      kInstall);
-  throw EMediaError("No General MIDI sound font could be loaded (" + tried + "). " + kInstall);
+    throw EMediaError(FormatText(_("No General MIDI sound font is installed (none of {files}). "
+                                   "Install the package fluid-soundfont-gm, or give a sound font "
+                                   "with --soundfont FILE."),
+                                 {{"files", looked}}));
+  throw EMediaError(FormatText(_("No General MIDI sound font could be loaded ({faults}). Install "
+                                 "the package fluid-soundfont-gm, or give a sound font with "
+                                 "--soundfont FILE."),
+                               {{"faults", tried}}));
 }
 
 void TSynthesizer::Send(const TMidiEvent& e) {
