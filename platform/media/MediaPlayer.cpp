@@ -8,6 +8,7 @@
 #include "platform/audio/Sequencer.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/host/Host.h"
 #include "platform/windows/PublishedProperties.h"
 
@@ -28,11 +29,12 @@ bool EndsWithNoCase(const std::string& text, std::string_view end) {
 // A file opens on the sequencer when the device type names it or, chosen automatically,
 // when its name ends in ".mid" or ".rmi" (a MIDI file in a RIFF wrapper), in any case.
 void CheckDevice(TMPDeviceTypes type, const std::string& fileName) {
-  if (fileName.empty()) throw EMCIDeviceError("No media file to open: the file name is empty");
+  if (fileName.empty()) throw EMCIDeviceError(_("No media file to open: the file name is empty"));
   if (type == dtSequencer) return;
   if (!EndsWithNoCase(fileName, ".mid") && !EndsWithNoCase(fileName, ".rmi"))
-    throw EMCIDeviceError("Cannot open \"" + fileName +
-                          "\": only MIDI files (.mid) can be played, and this is not one");
+    throw EMCIDeviceError(FormatText(
+        _("Cannot open \"{file}\": only MIDI files (.mid) can be played, and this is not one"),
+        {{"file", fileName}}));
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ void TMediaPlayer::Open() {
     sequencer_->Open(std::move(song));
   } catch (const std::exception& error) {
     const std::string text = error.what();
-    throw EMCIDeviceError(text.empty() ? "Unknown error code" : text);
+    throw EMCIDeviceError(text.empty() ? _("Unknown error code") : text);
   }
   open_ = true;
   Invalidate();
@@ -106,7 +108,7 @@ void TMediaPlayer::Open() {
 void TMediaPlayer::Play() {
   const bool notify = notify_;
   notify_ = false;
-  if (!open_) throw EMCIDeviceError("No MCI device open");
+  if (!open_) throw EMCIDeviceError(_("No MCI device open"));
   if (noticePending_) EndNotice(nvSuperseded);
   try {
     sequencer_->Play();
