@@ -11,6 +11,7 @@
 
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/StartupTrace.h"
+#include "platform/classes/Translation.h"
 #include "platform/graphics/FontconfigLibrary.h"
 #include "platform/graphics/InstalledFontFiles.h"
 
@@ -36,12 +37,12 @@ struct TFontEngine::TLibraries {
   TLibraries() {
     if (FT_Init_FreeType(&FreeType) != 0) {
       FreeType = nullptr;
-      Error = "the FreeType font library could not be started";
+      Error = _("the FreeType font library could not be started");
       return;
     }
     OwnConfig = std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
     if (OwnConfig && !SystemConfig())
-      Error = "fontconfig could not load the configuration it was given";
+      Error = _("fontconfig could not load the configuration it was given");
   }
   ~TLibraries() {
     if (Quick) Fc->ConfigDestroy(Quick);
@@ -161,7 +162,8 @@ TFontFace& TFontEngine::Face(const std::string& name, int height, TFontStyles st
   style &= fsBold | fsItalic;
   if (lastKey_ && lastKey_->Height == height && lastKey_->Style == style && lastKey_->Name == name)
     return *lastFace_;
-  if (!libraries_->Error.empty()) throw Exception("cannot draw text: " + libraries_->Error);
+  if (!libraries_->Error.empty())
+    throw Exception(FormatText(_("cannot draw text: {reason}"), {{"reason", libraries_->Error}}));
   TKey key{name, height, style};
   auto it = faces_.find(key);
   if (it == faces_.end()) {
@@ -178,8 +180,8 @@ void TFontEngine::CheckFonts() {
     Face(TFont());
   } catch (const Exception&) {
     throw Exception(
-        "no font can be found: the windows draw their text in Liberation Sans and Liberation "
-        "Serif, which the fonts-liberation2 package installs");
+        _("no font can be found: the windows draw their text in Liberation Sans and Liberation "
+          "Serif, which the fonts-liberation2 package installs"));
   }
 }
 
@@ -211,6 +213,7 @@ std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {
       // The face cannot be scaled; the next candidate may be.
     }
   }
-  throw Exception("no font face can be found for \"" + key.Name +
-                  "\"; install the fonts-liberation2 or fonts-dejavu-core package");
+  throw Exception(FormatText(_("no font face can be found for \"{font}\"; install the "
+                               "fonts-liberation2 or fonts-dejavu-core package"),
+                             {{"font", key.Name}}));
 }

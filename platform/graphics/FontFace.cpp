@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 constexpr int kMaxPixelSize = 1000;
@@ -47,8 +48,8 @@ std::string TFontFace::Family() const {
 
 void TFontFace::SetPixelSize(int pixels) {
   if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) != 0)
-    throw Exception("the font file " + file_ + " cannot be drawn " + std::to_string(pixels) +
-                    " pixels high");
+    throw Exception(FormatText(_("the font file {file} cannot be drawn {size} pixels high"),
+                               {{"file", file_}, {"size", std::to_string(pixels)}}));
   pixelSize_ = pixels;
   const FT_Size_Metrics& m = face_->size->metrics;
   ascent_ = CeilPixels(m.ascender);
