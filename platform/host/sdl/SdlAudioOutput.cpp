@@ -12,19 +12,21 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Translation.h"
 #include "platform/host/sdl/AudioThreadPriority.h"
 #include "platform/host/sdl/DryOutputWatch.h"
 
 namespace {
 
 std::string NoSound(const std::string& why) {
-  return "cannot open the sound output: " + why;
+  return FormatText(_("cannot open the sound output: {reason}"), {{"reason", why}});
 }
 
 // The device buffers, smallest first. The sound server holds about one buffer of ours
@@ -203,9 +205,17 @@ struct TSdlAudioOutput::TState {
     if (!dry || UserLatency || BufferSize + 1 >= std::size(kAudioBufferFrames)) return;
     ++BufferSize;
     const int frames = kAudioBufferFrames[BufferSize];
-    std::cerr << "tonmira: the sound output ran dry " << dry << (dry == 1 ? " time" : " times")
-              << "; it now buffers " << frames << " frames ("
-              << frames * 1000.0 / std::max(1, Format.SampleRate) << " ms)\n";
+    std::ostringstream milliseconds;
+    milliseconds << frames * 1000.0 / std::max(1, Format.SampleRate);
+    std::cerr << FormatText(P_("tonmira: the sound output ran dry {count} time; it now buffers "
+                               "{frames} frames ({ms} ms)",
+                               "tonmira: the sound output ran dry {count} times; it now buffers "
+                               "{frames} frames ({ms} ms)",
+                               static_cast<unsigned long>(dry)),
+                            {{"count", std::to_string(dry)},
+                             {"frames", std::to_string(frames)},
+                             {"ms", milliseconds.str()}})
+              << "\n";
   }
 
   void RunCloses() {

@@ -10,6 +10,7 @@
 
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/StartupTrace.h"
+#include "platform/classes/Translation.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/PostedTasks.h"
 #include "platform/host/sdl/DisplayWatchdog.h"
@@ -35,18 +36,20 @@ enum class TDisplayFault : uint8_t { Unreachable, Silent };
 std::string NoDisplay(TDisplayFault fault) {
   std::vector<std::string> named;
   if (const char* x = SDL_getenv("DISPLAY"); x && *x)
-    named.push_back("the X display \"" + std::string(x) + "\" (DISPLAY)");
+    named.push_back(FormatText(_("the X display \"{display}\" (DISPLAY)"), {{"display", x}}));
   if (const char* wayland = SDL_getenv("WAYLAND_DISPLAY"); wayland && *wayland)
-    named.push_back("the Wayland display \"" + std::string(wayland) + "\" (WAYLAND_DISPLAY)");
+    named.push_back(FormatText(_("the Wayland display \"{display}\" (WAYLAND_DISPLAY)"),
+                               {{"display", wayland}}));
   const bool silent = fault == TDisplayFault::Silent;
-  std::string why;
-  if (named.empty())
-    why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-  else if (named.size() == 1)
-    why = named[0] + (silent ? " does not answer" : " cannot be reached");
-  else
-    why = "neither " + named[0] + " nor " + named[1] + (silent ? " answers" : " can be reached");
-  return "cannot open a display: " + why;
+  if (named.empty()) return _("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  if (named.size() == 1)
+    return FormatText(silent ? _("cannot open a display: {display} does not answer")
+                             : _("cannot open a display: {display} cannot be reached"),
+                      {{"display", named[0]}});
+  return FormatText(silent
+                        ? _("cannot open a display: neither {first} nor {second} answers")
+                        : _("cannot open a display: neither {first} nor {second} can be reached"),
+                    {{"first", named[0]}, {"second", named[1]}});
 }
 
 bool Named(const char* variable) {
@@ -246,11 +249,13 @@ THostWindow TSdlHost::CreateWindow(const THostWindowParams& params) {
       params.Title.c_str(), wanted.X, wanted.Y, std::max(params.Width, 1) * scale,
       std::max(params.Height, 1) * scale, SDL_WINDOW_HIDDEN | (sizes ? SDL_WINDOW_RESIZABLE : 0));
   if (!window)
-    throw EHostError("cannot create the window \"" + params.Title + "\": " + SDL_GetError());
+    throw EHostError(FormatText(_("cannot create the window \"{title}\": {reason}"),
+                                {{"title", params.Title}, {"reason", SDL_GetError()}}));
   if (!SDL_GetWindowSurface(window)) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window);
-    throw EHostError("cannot draw into the window \"" + params.Title + "\": " + why);
+    throw EHostError(FormatText(_("cannot draw into the window \"{title}\": {reason}"),
+                                {{"title", params.Title}, {"reason", why}}));
   }
   StartupTrace::Mark("window created");
   if (!params.Owner) {

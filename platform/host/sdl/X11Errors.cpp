@@ -3,6 +3,9 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <string>
+
+#include "platform/classes/Translation.h"
 
 namespace {
 int ReportXError(Display* display, XErrorEvent* error) {
@@ -11,7 +14,10 @@ int ReportXError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow) return 0;
   char text[256] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "tonmira: X error: %s (request %d)\n", text, error->request_code);
+  const std::string line =
+      FormatText(_("tonmira: X error: {error} (request {request})"),
+                 {{"error", text}, {"request", std::to_string(error->request_code)}});
+  std::fprintf(stderr, "%s\n", line.c_str());
   return 0;
 }
 }  // namespace
