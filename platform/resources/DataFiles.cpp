@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/classes/Object.h"
+#include "platform/classes/Translation.h"
 
 namespace fs = std::filesystem;
 
@@ -52,8 +53,10 @@ fs::path Locate(const std::string& name, const std::vector<fs::path>& folders) {
     });
     if (other) return *other;
   }
-  throw EDataFileError("Cannot find the file " + name +
-                       (folders.empty() ? "" : " in " + FolderList(folders)));
+  throw EDataFileError(folders.empty()
+                           ? FormatText(_("Cannot find the file {file}"), {{"file", name}})
+                           : FormatText(_("Cannot find the file {file} in {folders}"),
+                                        {{"file", name}, {"folders", FolderList(folders)}}));
 }
 
 // --- Reading -----------------------------------------------------------------------
@@ -67,20 +70,29 @@ std::string SystemReason(int error) {
 }
 
 [[noreturn]] void FailToRead(const fs::path& path, int error) {
-  throw EDataFileError("Cannot read the file " + path.string() + ": " + SystemReason(error));
+  throw EDataFileError(FormatText(_("Cannot read the file {file}: {reason}"),
+                                  {{"file", path.string()}, {"reason", SystemReason(error)}}));
 }
 
 [[noreturn]] void FailTooLarge(const fs::path& path, size_t maxSize) {
   constexpr size_t kMiB = 1 << 20;
-  throw EDataFileError(path.string() + " is too large: it holds more than " +
-                       (maxSize % kMiB == 0 ? std::to_string(maxSize / kMiB) + " MiB"
-                                            : std::to_string(maxSize) + " bytes"));
+  throw EDataFileError(
+      maxSize % kMiB == 0
+          ? FormatText(_("{file} is too large: it holds more than {size} MiB"),
+                       {{"file", path.string()}, {"size", std::to_string(maxSize / kMiB)}})
+          : FormatText(P_("{file} is too large: it holds more than {size} byte",
+                          "{file} is too large: it holds more than {size} bytes", maxSize),
+                       {{"file", path.string()}, {"size", std::to_string(maxSize)}}));
 }
 
 // Refuses what is no ordinary file, or too large.
 void CheckKind(const struct stat& status, const fs::path& path, size_t maxSize) {
-  if (S_ISDIR(status.st_mode)) throw EDataFileError(path.string() + " is a folder, not a file");
-  if (!S_ISREG(status.st_mode)) throw EDataFileError(path.string() + " is not an ordinary file");
+  if (S_ISDIR(status.st_mode))
+    throw EDataFileError(
+        FormatText(_("{file} is a folder, not a file"), {{"file", path.string()}}));
+  if (!S_ISREG(status.st_mode))
+    throw EDataFileError(
+        FormatText(_("{file} is not an ordinary file"), {{"file", path.string()}}));
   if (static_cast<uint64_t>(status.st_size) > maxSize) FailTooLarge(path, maxSize);
 }
 
@@ -101,7 +113,8 @@ class TFileDescriptor {
 std::string ReadAll(const fs::path& path, size_t maxSize) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT) throw EDataFileError("Cannot find the file " + path.string());
+    if (errno == ENOENT)
+      throw EDataFileError(FormatText(_("Cannot find the file {file}"), {{"file", path.string()}}));
     FailToRead(path, errno);
   }
   CheckKind(status, path, maxSize);
@@ -135,7 +148,7 @@ std::string ReadAll(const fs::path& path, size_t maxSize) {
 
 TDataFile ReadDataFile(const std::string& name, size_t maxSize,
                        const std::vector<fs::path>& folders) {
-  if (name.empty()) throw EDataFileError("No file name was given");
+  if (name.empty()) throw EDataFileError(_("No file name was given"));
   TDataFile file;
   file.Path = Locate(name, folders);
   file.Bytes = ReadAll(file.Path, maxSize);
@@ -180,7 +193,9 @@ fs::path ProgramFile() {
 std::string FolderList(const std::vector<fs::path>& folders) {
   std::string list;
   for (size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) list += i + 1 == folders.size() ? " or " : ", ";
+    if (i > 0)
+      list += i + 1 == folders.size() ? C_("before the last of a list of folders", " or ")
+                                      : C_("between folders of a list", ", ");
     list += folders[i].string();
   }
   return list;
