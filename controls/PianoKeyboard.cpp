@@ -27,7 +27,7 @@ const TClassInfo& TPianoKeyboard::StaticClass() {
         .Boolean("Visible", &C::Visible, &C::SetVisible, true);
     PublishFont(b);
     b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
-    b.AccessibleDescription(&C::Description);
+    b.AccessibleRole(TAccessibleRole::Image).AccessibleImageDescription(&C::Description);
     return b.Build();
   }();
   return info;
@@ -75,7 +75,7 @@ void TPianoKeyboard::PutOutAll() {
 void TPianoKeyboard::SetDescription(const std::string& text) {
   if (text == description_) return;
   description_ = text;
-  AccessibleChanged(*this, TAccessibleChange::Name);
+  AccessibleChanged(*this, TAccessibleChange::Description);
 }
 
 int TPianoKeyboard::WhiteWidth() const {
