@@ -4,24 +4,38 @@
 
 #include "app/tune_player.h"
 #include "controls/PianoKeyboard.h"
+#include "controls/StaffView.h"
 #include "platform/classes/ClassBuilder.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/TrackBar.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormPlacement.h"
 
 namespace {
 constexpr int kClientWidth = 436;
-constexpr int kClientHeight = 470;
+constexpr int kClientHeight = 494;
 constexpr int kMargin = 8;
 constexpr int kKeyLineTop = 6;
-constexpr int kPianoTop = 280;
+constexpr int kStaffTop = 28;
+constexpr int kStaffViewHeight = 176;  // a staff space of 8 pixels
+constexpr int kChoiceTop = 210;
+constexpr int kChoiceHeight = 84;
+constexpr int kScaleChoiceWidth = 262;
+constexpr int kPianoTop = 304;
 constexpr int kPianoHeight = 100;
-constexpr int kNumeralTop = 386;
-constexpr int kTriadTop = 402;
+constexpr int kNumeralTop = 410;
+constexpr int kTriadTop = 426;
 constexpr int kButtonHeight = 25;
 constexpr int kTriadGap = 4;
-constexpr int kPlayTop = 436;
+constexpr int kPlayTop = 460;
+constexpr int kTempoLeft = 168;
+constexpr int kTempoWidth = 140;
+
+// The note-name systems in the order the window offers them.
+constexpr TNoteNameSystem kNameSystems[] = {TNoteNameSystem::English, TNoteNameSystem::German,
+                                            TNoteNameSystem::FixedDo};
 }  // namespace
 
 TStaffWindow* TStaffWindow::current_ = nullptr;
@@ -53,6 +67,11 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
   keyLine_->SetBounds(kMargin, kKeyLineTop, kClientWidth - 2 * kMargin, 18);
   keyLine_->Font()->SetStyle(fsBold);
 
+  staff_ = new TStaffView(this);
+  staff_->SetParent(this);
+  staff_->SetBounds(kMargin, kStaffTop, kClientWidth - 2 * kMargin, kStaffViewHeight);
+  staff_->SetAccessibleName("Staff");
+
   piano_ = new TPianoKeyboard(this);
   piano_->SetParent(this);
   piano_->SetBounds((kClientWidth - 421) / 2, kPianoTop, 421, kPianoHeight);
@@ -60,8 +79,20 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
 
   player_ = std::make_unique<TTunePlayer>(this);
   player_->OnLights = [this](const TTune::TSounding& sounding) { Light(sounding); };
+  CreateChoices();
   CreateTriads();
   CreatePlayButtons();
+  SetActiveControl(scaleChoice_);
+  // Escape closes the window wherever the keyboard is in it; buttons pass it on
+  // themselves.
+  const auto escape = [this](TObject*, uint16_t& key, TShiftState shift) {
+    if (key == vkEscape) KeyDown(key, shift);
+  };
+  for (TRadioGroup* group : {scaleChoice_, namesChoice_}) {
+    group->OnKeyDown = escape;
+    for (int i = 0; i < group->ButtonCount(); ++i) group->Button(i).OnKeyDown = escape;
+  }
+  tempoSlider_->OnKeyDown = escape;
 
   // Closing the window is its end; the next View command opens a new one.
   OnClose = [this](TObject*, TCloseAction& action) {
@@ -75,6 +106,28 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
 
 TStaffWindow::~TStaffWindow() {
   if (current_ == this) current_ = nullptr;
+}
+
+void TStaffWindow::CreateChoices() {
+  scaleChoice_ = new TRadioGroup(this);
+  scaleChoice_->SetParent(this);
+  scaleChoice_->SetBounds(kMargin, kChoiceTop, kScaleChoiceWidth, kChoiceHeight);
+  scaleChoice_->SetCaption("Scale");
+  scaleChoice_->SetColumns(2);
+  scaleChoice_->SetItems({"Major", "Natural minor", "Harmonic minor", "Melodic minor"});
+  scaleChoice_->OnClick = [this](TObject*) {
+    if (scaleChoice_->ItemIndex() >= 0) ShowScale(kScaleKinds[scaleChoice_->ItemIndex()]);
+  };
+
+  namesChoice_ = new TRadioGroup(this);
+  namesChoice_->SetParent(this);
+  const int left = 2 * kMargin + kScaleChoiceWidth - kMargin / 2;
+  namesChoice_->SetBounds(left, kChoiceTop, kClientWidth - kMargin - left, kChoiceHeight);
+  namesChoice_->SetCaption("Note names");
+  namesChoice_->SetItems({"English", "German", "Fixed do"});
+  namesChoice_->OnClick = [this](TObject*) {
+    if (namesChoice_->ItemIndex() >= 0) ShowNoteNames(kNameSystems[namesChoice_->ItemIndex()]);
+  };
 }
 
 // Seven buttons across the window, each under its roman numeral.
@@ -105,6 +158,23 @@ void TStaffWindow::CreatePlayButtons() {
   stop_->SetBounds(kMargin + 75 + kTriadGap, kPlayTop, 75, kButtonHeight);
   stop_->SetCaption("Stop");
   stop_->OnClick = [this](TObject*) { StopPlaying(); };
+
+  tempoSlider_ = new TTrackBar(this);
+  tempoSlider_->SetParent(this);
+  tempoSlider_->SetBounds(kTempoLeft, kPlayTop - 4, kTempoWidth, 33);
+  tempoSlider_->SetMin(kSlowestTempo);
+  tempoSlider_->SetMax(kFastestTempo);
+  tempoSlider_->SetPosition(tempo_);
+  tempoSlider_->SetLineSize(1);
+  tempoSlider_->SetPageSize(8);
+  tempoSlider_->SetFrequency(24);
+  tempoSlider_->SetAccessibleName("Tempo");
+  tempoSlider_->OnChange = [this](TObject*) { SetTempo(tempoSlider_->Position()); };
+  tempoText_ = new TLabel(this);
+  tempoText_->SetParent(this);
+  tempoText_->SetAutoSize(false);
+  const int left = kTempoLeft + kTempoWidth + kTriadGap;
+  tempoText_->SetBounds(left, kPlayTop + 4, kClientWidth - kMargin - left, 18);
 }
 
 TStaffWindow& TStaffWindow::Open(const TKey& majorKey) {
@@ -131,6 +201,8 @@ void TStaffWindow::ShowScale(TScaleKind kind) {
 
 void TStaffWindow::SetTempo(int beatsPerMinute) {
   tempo_ = std::clamp(beatsPerMinute, kSlowestTempo, kFastestTempo);
+  tempoSlider_->SetPosition(tempo_);
+  tempoText_->SetCaption(texts_.Tempo(tempo_));
 }
 
 void TStaffWindow::PlayScale() {
@@ -161,6 +233,8 @@ void TStaffWindow::StopPlaying() {
 
 void TStaffWindow::Light(const TTune::TSounding& sounding) {
   lit_ = sounding;
+  for (size_t i = 0; i < staff_->Music().Notes.size(); ++i)
+    staff_->SetLit(i, sounding.StaffNotes >> i & 1);
   for (int key = piano_->FirstKey(); key < piano_->FirstKey() + TPianoKeyboard::kKeys; ++key)
     piano_->SetLit(key, sounding.HasKey(key));
 }
@@ -174,7 +248,14 @@ void TStaffWindow::ShowNoteNames(TNoteNameSystem system) {
 void TStaffWindow::Refresh() {
   SetCaption(texts_.Caption(key_));
   keyLine_->SetCaption(texts_.KeyLine(key_));
-  RefreshPiano(ScaleNotes());
+  const auto kind = std::find(kScaleKinds.begin(), kScaleKinds.end(), kind_);
+  scaleChoice_->SetItemIndex(static_cast<int>(kind - kScaleKinds.begin()));
+  const auto system = std::find(std::begin(kNameSystems), std::end(kNameSystems), NoteNames());
+  namesChoice_->SetItemIndex(static_cast<int>(system - std::begin(kNameSystems)));
+  tempoText_->SetCaption(texts_.Tempo(tempo_));
+  const std::vector<TPitch> notes = ScaleNotes();
+  RefreshStaff(notes);
+  RefreshPiano(notes);
   RefreshTriads();
   // New names keep what sounds lit.
   Light(lit_);
@@ -187,6 +268,17 @@ void TStaffWindow::RefreshTriads() {
     triadButtons_[i]->SetCaption(texts_.TriadName(triads[i]));
     triadButtons_[i]->SetAccessibleName(texts_.SpokenTriad(triads[i]));
   }
+}
+
+// Stemless black noteheads, as a scale is written to be read rather than timed; they
+// take less room than whole notes, which the melodic minor's fifteen notes need.
+void TStaffWindow::RefreshStaff(const std::vector<TPitch>& notes) {
+  TGrandStaffMusic music;
+  music.Signature = key_.Signature();
+  music.Notehead = TNotehead::Black;
+  for (const TPitch& note : notes) music.Notes.push_back({note, StaffFor(note), false});
+  staff_->SetMusic(std::move(music));
+  staff_->SetDescription(texts_.StaffDescription(key_, kind_, notes));
 }
 
 // The keyboard starts at the C at or below the tonic, so that the scale's octave always

@@ -1,7 +1,8 @@
 // TStaffWindow: the staff and keyboard window, which the main window's View menu opens
 // beside it. It shows a major key of the circle and its relative minor, the chosen
 // scale of the key (major, or the natural, harmonic or melodic minor of its relative
-// minor) on a piano keyboard of two octaves with each key named as the scale spells it,
+// minor) on a grand staff with its key signature and on a piano keyboard of two octaves
+// with each key named as the scale spells it,
 // in note names of the window's own choosing, and the seven triads of the scale. "Play"
 // plays the scale and a triad's button its chord, at the window's tempo, each note lit
 // on the keyboard while it is heard; a new play, "Stop", another key or scale, and
@@ -25,7 +26,10 @@
 
 class TButton;
 class TLabel;
+class TRadioGroup;
+class TTrackBar;
 class TPianoKeyboard;
+class TStaffView;
 class TTunePlayer;
 
 // The tempo's range, in beats a minute, as a metronome's.
@@ -67,20 +71,27 @@ class TStaffWindow : public TForm {
   void StopPlaying();
 
   TLabel& KeyLine() const { return *keyLine_; }
+  TStaffView& Staff() const { return *staff_; }
   TPianoKeyboard& Piano() const { return *piano_; }
   TButton& TriadButton(int degree) const { return *triadButtons_.at(degree - 1); }
   TLabel& TriadNumeral(int degree) const { return *numerals_.at(degree - 1); }
   TButton& PlayButton() const { return *play_; }
   TButton& StopButton() const { return *stop_; }
+  TRadioGroup& ScaleChoice() const { return *scaleChoice_; }
+  TRadioGroup& NamesChoice() const { return *namesChoice_; }
+  TTrackBar& TempoSlider() const { return *tempoSlider_; }
+  TLabel& TempoText() const { return *tempoText_; }
   TTunePlayer& Player() const { return *player_; }
 
   void KeyDown(uint16_t& key, TShiftState shift) override;
 
  private:
+  void CreateChoices();
   void CreateTriads();
   void CreatePlayButtons();
   // Every part follows the key, the scale and the names.
   void Refresh();
+  void RefreshStaff(const std::vector<TPitch>& notes);
   void RefreshPiano(const std::vector<TPitch>& notes);
   void RefreshTriads();
   // The notes heard now light up.
@@ -92,11 +103,16 @@ class TStaffWindow : public TForm {
   TStaffWindowTexts texts_;
   int tempo_ = kScaleTempo;
   TLabel* keyLine_ = nullptr;
+  TStaffView* staff_ = nullptr;
   TPianoKeyboard* piano_ = nullptr;
   std::array<TButton*, kScaleDegrees> triadButtons_{};
   std::array<TLabel*, kScaleDegrees> numerals_{};
   TButton* play_ = nullptr;
   TButton* stop_ = nullptr;
+  TRadioGroup* scaleChoice_ = nullptr;
+  TRadioGroup* namesChoice_ = nullptr;
+  TTrackBar* tempoSlider_ = nullptr;
+  TLabel* tempoText_ = nullptr;
   std::unique_ptr<TTunePlayer> player_;
   TTune::TSounding lit_;
 };

@@ -45,7 +45,7 @@ std::string TStaffWindowTexts::KeyLine(const TKey& majorKey) const {
 }
 
 std::string TStaffWindowTexts::ScaleName(const TPitch& tonic, TScaleKind kind) const {
-  return FillIn(ScalePattern(kind), "tonic", Naming.Written(tonic));
+  return FillIn(ScalePattern(kind), "tonic", Naming.Spoken(tonic));
 }
 
 std::string TStaffWindowTexts::StaffDescription(const TKey& majorKey, TScaleKind kind,

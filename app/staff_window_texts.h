@@ -19,7 +19,7 @@ struct TStaffWindowTexts {
   std::string Caption(const TKey& majorKey) const;
   // "G major, relative minor E minor".
   std::string KeyLine(const TKey& majorKey) const;
-  // "G major scale", "E harmonic minor scale".
+  // "G major scale", "C flat harmonic minor scale", said as a screen reader reads it.
   std::string ScaleName(const TPitch& tonic, TScaleKind kind) const;
   // What the staff shows, in words: "Treble and bass clef. Key signature: one sharp, F
   // sharp. G major scale: G, A, B, C, D, E, F sharp, G."

@@ -10,9 +10,14 @@
 #include "app/staff_window.h"
 #include "controls/BtChkBox.h"
 #include "controls/PianoKeyboard.h"
+#include "controls/StaffView.h"
 #include "music/NoteNaming.h"
 #include "platform/accessibility/AccessibleView.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/TrackBar.h"
 #include "platform/media/MediaPlayer.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -136,17 +141,132 @@ TEST_F(TStaffWindowTest, ItsNoteNamesAreItsOwnAndTheMainWindowKeepsItsTexts) {
   }
 }
 
-TEST_F(TStaffWindowTest, TheKeyboardIsReadAsAPictureOfTheScaleInWords) {
+TEST_F(TStaffWindowTest, TheStaffAndTheKeyboardAreReadAsPicturesOfTheScaleInWords) {
   TStaffWindow& staff = OpenByMenu();
   Uncover();
   DoubleClickDisc(*FindKeyRow("Panel2"));
-  EXPECT_EQ(AccessibleView::Description(staff.Piano()),
-            "Piano keyboard of two octaves. The G major scale is marked on it: G, A, B, C, D, "
-            "E, F sharp, G. The key note, G, is set apart.");
-  staff.ShowScale(TScaleKind::MelodicMinor);
-  EXPECT_EQ(AccessibleView::Description(staff.Piano()),
-            "Piano keyboard of two octaves. The E melodic minor scale is marked on it: E, F "
-            "sharp, G, A, B, C sharp, D sharp, E, D, C. The key note, E, is set apart.");
+  const struct {
+    TScaleKind Kind;
+    const char* Staff;
+    const char* Keyboard;
+  } cases[] = {
+      {TScaleKind::Major,
+       "Treble and bass clef. Key signature: one sharp, F sharp. G major scale: G, A, B, C, D, E, "
+       "F sharp, G.",
+       "Piano keyboard of two octaves. The G major scale is marked on it: G, A, B, C, D, E, F "
+       "sharp, G. The key note, G, is set apart."},
+      {TScaleKind::HarmonicMinor,
+       "Treble and bass clef. Key signature: one sharp, F sharp. E harmonic minor scale: E, F "
+       "sharp, G, A, B, C, D sharp, E.",
+       "Piano keyboard of two octaves. The E harmonic minor scale is marked on it: E, F sharp, G, "
+       "A, B, C, D sharp, E. The key note, E, is set apart."},
+      {TScaleKind::MelodicMinor,
+       "Treble and bass clef. Key signature: one sharp, F sharp. E melodic minor scale: E, F "
+       "sharp, G, A, B, C sharp, D sharp, E, D, C, B, A, G, F sharp, E.",
+       "Piano keyboard of two octaves. The E melodic minor scale is marked on it: E, F sharp, G, "
+       "A, B, C sharp, D sharp, E, D, C. The key note, E, is set apart."},
+  };
+  for (const auto& c : cases) {
+    staff.ShowScale(c.Kind);
+    EXPECT_EQ(AccessibleView::Role(staff.Staff()), TAccessibleRole::Image);
+    EXPECT_EQ(AccessibleView::ImageDescription(staff.Staff()), c.Staff);
+    EXPECT_EQ(AccessibleView::Role(staff.Piano()), TAccessibleRole::Image);
+    EXPECT_EQ(AccessibleView::ImageDescription(staff.Piano()), c.Keyboard);
+  }
+  staff.ShowKey(MajorKeyWithFifths(-7));
+  staff.ShowScale(TScaleKind::Major);
+  EXPECT_EQ(AccessibleView::ImageDescription(staff.Staff()),
+            "Treble and bass clef. Key signature: seven flats, B flat, E flat, A flat, D flat, G "
+            "flat, C flat, F flat. C flat major scale: C flat, D flat, E flat, F flat, G flat, A "
+            "flat, B flat, C flat.");
+}
+
+TEST_F(TStaffWindowTest, TheStaffShowsTheSignatureAndTheScaleOfEveryKeyWhole) {
+  TStaffWindow& staff = OpenByMenu();
+  for (const TKey& key : CircleOfFifths())
+    for (const TScaleKind kind : kScaleKinds) {
+      staff.ShowKey(key);
+      staff.ShowScale(kind);
+      SCOPED_TRACE(TNoteNaming::English().Written(key.Tonic) + " major, kind " +
+                   std::to_string(static_cast<int>(kind)));
+      const TStaffView& view = staff.Staff();
+      ASSERT_NE(view.Staff(), nullptr) << view.Failure();
+      EXPECT_EQ(view.Music().Signature, key.Signature());
+      std::vector<TPitch> shown;
+      for (const TStaffNote& n : view.Music().Notes) shown.push_back(n.Pitch);
+      EXPECT_EQ(shown, staff.ScaleNotes());
+      const TRect frame = view.StaffRect();
+      EXPECT_EQ(frame.Intersect(view.ClientRect()), frame) << "the whole staff shows";
+      EXPECT_GE(view.Staff()->StaffSpace(), kind == TScaleKind::MelodicMinor ? 5 : 7)
+          << "large enough to read";
+    }
+}
+
+TEST_F(TStaffWindowTest, TheChoicesWorkByMouseAndByArrowsAndTabGoesAmongThePartsInOrder) {
+  TStaffWindow& staff = OpenByMenu();
+  TUi ui(host(), staff);
+  ui.Click(staff.ScaleChoice().Button(2));
+  EXPECT_EQ(staff.ScaleKind(), TScaleKind::HarmonicMinor);
+  EXPECT_EQ(staff.Tonic(), (TPitch{TLetter::A, kNatural, 4})) << "C major's relative minor";
+  ui.Key(vkDown);
+  EXPECT_EQ(staff.ScaleKind(), TScaleKind::MelodicMinor) << "the arrow chooses the next";
+  ui.Click(staff.NamesChoice().Button(1));
+  EXPECT_EQ(staff.NoteNames(), TNoteNameSystem::German);
+  ui.Key(vkDown);
+  EXPECT_EQ(staff.NoteNames(), TNoteNameSystem::FixedDo);
+  EXPECT_EQ(staff.TriadButton(1).Caption(), "Lam") << "A minor in fixed do";
+
+  // From the scale's choice, Tab goes down the window and round again.
+  ui.Click(staff.ScaleChoice().Button(0));
+  std::vector<const TWinControl*> order = {&staff.NamesChoice()};
+  for (int degree = 1; degree <= 7; ++degree) order.push_back(&staff.TriadButton(degree));
+  order.push_back(&staff.PlayButton());
+  order.push_back(&staff.StopButton());
+  order.push_back(&staff.TempoSlider());
+  order.push_back(&staff.ScaleChoice());
+  for (const TWinControl* next : order) {
+    ui.Tab();
+    const TWinControl* focused = staff.Window()->Focused();
+    const bool inside = focused == next || (focused && focused->Parent() == next);
+    EXPECT_TRUE(inside) << "Tab came to " << (focused ? focused->ClassName() : "nothing")
+                        << " instead of " << next->ClassName();
+  }
+}
+
+TEST_F(TStaffWindowTest, TheTempoSliderSetsTheTempoAndSaysItInBeatsAMinute) {
+  TStaffWindow& staff = OpenByMenu();
+  EXPECT_EQ(staff.Tempo(), kScaleTempo) << "the scale files' tempo at first";
+  EXPECT_EQ(staff.TempoText().Caption(), "120 beats a minute");
+  TUi ui(host(), staff);
+  const struct {
+    uint16_t Key;
+    int Tempo;
+  } steps[] = {{vkRight, 121}, {vkLeft, 120}, {vkPrior, 128}, {vkHome, 40},
+               {vkLeft, 40},   {vkEnd, 208},  {vkRight, 208}, {vkNext, 200}};
+  staff.TempoSlider().SetFocus();
+  for (const auto& step : steps) {
+    ui.Key(step.Key);
+    EXPECT_EQ(staff.Tempo(), step.Tempo) << "key " << step.Key;
+    EXPECT_EQ(staff.TempoText().Caption(), std::to_string(step.Tempo) + " beats a minute");
+  }
+}
+
+TEST_F(TStaffWindowTest, TheFocusFrameShowsOnlyWhileTheKeyboardIsInUse) {
+  TStaffWindow& staff = OpenByMenu();
+  TUi ui(host(), staff);
+  const auto pixels = [&] {
+    std::vector<TColor> all;
+    for (int y = 0; y < staff.ClientHeight(); ++y)
+      for (int x = 0; x < staff.ClientWidth(); ++x) all.push_back(ui.Pixel(x, y));
+    return all;
+  };
+  ui.Click(staff.KeyLine());
+  const std::vector<TColor> byMouse = pixels();
+  ui.Tab();
+  ui.ShiftTab();
+  EXPECT_NE(pixels(), byMouse) << "the keys show where the keyboard is";
+  ui.Click(staff.KeyLine());
+  EXPECT_EQ(pixels(), byMouse) << "a click hides the frame again";
 }
 
 TEST_F(TStaffWindowTest, EscapeOrItsCloseButtonReleasesItAndTheNextCommandOpensAnew) {
