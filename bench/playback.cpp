@@ -35,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -44,6 +45,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bench/playback/AtTheOutput.h"
+#include "bench/playback/BusyCores.h"
 #include "bench/playback/RealProgram.h"
 #include "controls/BtChkBox.h"
 #include "platform/audio/Synthesizer.h"
@@ -225,37 +228,6 @@ TLatency DoubleClickToSound(int rounds, bool fromRest) {
   return {Median(handlerMs), Median(intoMs)};
 }
 
-// Busy loops, one held to each core this program may run on, for as long as the object
-// lives: the machine at its busiest, with the render callback to keep up.
-class TBusyCores {
- public:
-  TBusyCores() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    sched_getaffinity(0, sizeof allowed, &allowed);
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
-      if (!CPU_ISSET(core, &allowed)) continue;
-      threads_.emplace_back([this] {
-        while (!stop_.load(std::memory_order_relaxed)) {
-        }
-      });
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(core, &one);
-      pthread_setaffinity_np(threads_.back().native_handle(), sizeof one, &one);
-    }
-  }
-  ~TBusyCores() {
-    stop_ = true;
-    for (std::thread& t : threads_) t.join();
-  }
-  int Cores() const { return static_cast<int>(threads_.size()); }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::vector<std::thread> threads_;
-};
-
 struct TCallbackTimes {
   double WorstMs = 0, P999Ms = 0;
   int Buffers = 0, BusyCores = 0;
@@ -362,13 +334,65 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
   return text;
 }
 
+std::string Spread(const std::vector<double>& ms) {
+  return Format("%.1f ms (%.1f to %.1f)", Median(ms), *std::min_element(ms.begin(), ms.end()),
+                *std::max_element(ms.begin(), ms.end()));
+}
+
+void PrintAtTheOutput(const TAtTheOutput& heard) {
+  std::printf(
+      "At the output: the X server's second press of a double click to the first sound above\n"
+      "-60 dBFS at a private PulseAudio server's sink, %zu interleaved rounds; the bare\n"
+      "program is bare_sdl_tone, of the same audio settings (median, min to max)\n\n",
+      heard.Program.WarmMs.size());
+  std::printf("  %-44s %-26s %-26s %s\n", "", "tonmira", "bare SDL program", "goal");
+  const auto row = [](const char* what, const std::string& a, const std::string& b,
+                      const char* goal) {
+    std::printf("  %-44s %-26s %-26s %s\n", what, a.c_str(), b.c_str(), goal);
+  };
+  row("double click to sound at the output, warm", Spread(heard.Program.WarmMs),
+      Spread(heard.Bare.WarmMs), "median within 1 ms of the bare program's");
+  row("  from rest", Spread(heard.Program.FromRestMs), Spread(heard.Bare.FromRestMs),
+      "median within 1 ms of the bare program's");
+  const std::string busy =
+      Format("dropouts in %.0f scales, %.0f busy cores", heard.Scales, heard.BusyCores);
+  row(busy.c_str(), Format("%.0f", heard.ProgramDropouts), Format("%.0f", heard.BareDropouts),
+      "0, and never more than the bare program");
+  row("audio thread's scheduling", heard.ProgramScheduling, heard.BareScheduling, "");
+  row("recorder's lost frames", Format("%.0f", static_cast<double>(heard.RecorderLostFrames)), "",
+      "");
+  std::printf("  %-44s %s\n", "the program's buffer grew",
+              heard.ProgramSaid.empty() ? "no" : heard.ProgramSaid.front().c_str());
+  for (size_t i = 1; i < heard.ProgramSaid.size(); ++i)
+    std::printf("  %-44s %s\n", "", heard.ProgramSaid[i].c_str());
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
   std::filesystem::current_path(self.parent_path());
   if (argc == 2 && std::string(argv[1]) == "--first-open") return FirstOpenChild();
+  // --at-the-output alone measures only what a listener hears; --latency-msec N asks the
+  // sound server for N ms of both programs' sound, as PULSE_LATENCY_MSEC does; --rounds
+  // and --scales give fewer or more of each.
+  bool outputOnly = false;
+  int rounds = 12, scales = 20;
+  std::vector<std::string> outputEnv;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--at-the-output") outputOnly = true;
+    if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+    if (arg == "--scales" && i + 1 < argc) scales = std::atoi(argv[++i]);
+    if (arg == "--latency-msec" && i + 1 < argc)
+      outputEnv.push_back("PULSE_LATENCY_MSEC=" + std::string(argv[++i]));
+  }
   try {
+    const TAtTheOutput heard =
+        MeasureAtTheOutput(TONMIRA_PROGRAM, BARE_SDL_TONE, rounds, scales, outputEnv);
+    PrintAtTheOutput(heard);
+    if (outputOnly) return 0;
     const TFirstOpens first = FirstOpens(self.string(), 10);
     const double warm = WarmOpenMs(50);
     const TLatency latency = DoubleClickToSound(20, false);
@@ -388,12 +412,12 @@ int main(int argc, char** argv) {
         "under 1 ms");
     Row("  then the wait for the next buffer, at most", Format("%.2f ms", kBufferMs), "");
     Row("  then into that buffer to the first sound", Format("%.2f ms", latency.IntoBufferMs), "");
-    Row("double click to first audible sample, worst",
+    Row("double click to the first sample the callback writes, worst",
         Format("%.2f ms", latency.HandlerMs + kBufferMs + latency.IntoBufferMs),
         "at most 5.80 + 1 ms");
     Row("from rest: handler with open and play", Format("%.3f ms", fromRest.HandlerMs), "");
     Row("  then into that buffer to the first sound", Format("%.2f ms", fromRest.IntoBufferMs), "");
-    Row("  double click to first sound, worst",
+    Row("  double click to the callback's first sound, worst",
         Format("%.2f ms", fromRest.HandlerMs + kBufferMs + fromRest.IntoBufferMs),
         "at most 5.80 + 1 ms from the second press");
     Row("  output reopened by the first press, median",

@@ -17,6 +17,9 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils
+  # bench/playback's recorder of the private sound server and listener of the X server's
+  # presses.
+  libpulse-dev libxi-dev
   # The screen reader's end-to-end test: a private session bus, the accessibility bus and
   # its registry, and the client library the Orca screen reader uses.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
