@@ -62,17 +62,15 @@ stage_sanitize() {
   # The stress test runs here too, for the leak checker.
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stress'
   # The end-to-end tests that meet a real sound server (a private PulseAudio), so that
-  # the leak checker watches the program through a whole session with it. Left out:
-  # - SoundFaultsE2eTest.TheSoundServerLostWhileAScaleSoundsLeavesTheProgramAnswering,
-  #   the program's lost server: since the output rests and reopens on threads of the
-  #   host's own, SDL leaks 169 bytes of its own reallocations on a thread it did not
-  #   create when the server goes. Once the host mends that, its name joins the list.
+  # the leak checker watches the program through a whole session with it, and through a
+  # lost server. Left out:
   # - AccessibilityE2eTest.AScreenReaderWalksWorksAndReadsTheWholeProgram, which plays
   #   a scale only on its way through the window; the session with the server is the
   #   whole-program test's.
   sound_server_tests=(
     WholeProgramE2eTest
     'SdlHostSoundTest\.LostSoundServer'
+    'SoundFaultsE2eTest\.TheSoundServerLost'
   )
   ctest --test-dir build-sanitize --output-on-failure -j 4 -L e2e \
     -R "^($(IFS='|'; echo "${sound_server_tests[*]}"))"

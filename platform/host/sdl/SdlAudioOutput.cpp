@@ -241,12 +241,20 @@ struct TSdlAudioOutput::TState {
     }
   }
 
+  // Runs a thread of ours that calls SDL. SDL keeps state for each thread that calls it
+  // (its error text, set by a failed open or a query), which it frees itself only for
+  // the threads it made.
+  static void ForSdl(const std::function<void()>& run) {
+    run();
+    SDL_TLSCleanup();
+  }
+
   void StartThreads() {
     if (DeviceThread.joinable()) return;
     sem_init(&NoticePosted, 0, 0);
-    DeviceThread = std::thread([this] { RunDevices(); });
-    CloseThread = std::thread([this] { RunCloses(); });
-    NoticeThread = std::thread([this] { RunNotices(); });
+    DeviceThread = std::thread([this] { ForSdl([this] { RunDevices(); }); });
+    CloseThread = std::thread([this] { ForSdl([this] { RunCloses(); }); });
+    NoticeThread = std::thread([this] { ForSdl([this] { RunNotices(); }); });
   }
 
   // Asks the device thread for a running device and waits for it; throws EHostError, and
