@@ -14,7 +14,6 @@
 // (TONMIRA_STARTUP_TRACE), and the median of each phase is printed beside the bare
 // window's total, so that a slower start shows where its time went.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +30,7 @@
 #include "platform/forms/Application.h"
 #include "platform/host/HeadlessHost.h"
 #include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
 
@@ -87,7 +87,8 @@ struct TPhases {
 };
 
 const std::string& TracePath() {
-  static const std::string path = "/tmp/tonmira-startup-" + std::to_string(getpid()) + ".trace";
+  static const TTempFolder folder;
+  static const std::string path = (folder.Path() / "startup.trace").string();
   return path;
 }
 

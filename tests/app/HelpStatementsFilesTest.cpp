@@ -79,11 +79,11 @@ const THelpStatement kStatements[] = {
      "and ends.",
      [](T&) {
        for (const char* option : {"--help", "-h"}) {
-         const TRun run = RunProgram("", option);
+         const TRun run = RunProgram({}, {option});
          EXPECT_EQ(run.Status, 0) << option;
          EXPECT_EQ(run.Output, UsageText()) << option;
        }
-       const TRun run = RunProgram("", "--version");
+       const TRun run = RunProgram({}, {"--version"});
        EXPECT_EQ(run.Status, 0);
        EXPECT_EQ(run.Output, "tonmira " TONMIRA_VERSION "\n");
      }},
@@ -98,22 +98,22 @@ const THelpStatement kStatements[] = {
      "to 8\", followed by the usage.",
      [](T&) {
        const struct {
-         const char* Args;
+         std::vector<std::string> Args;
          const char* Message;
        } cases[] = {
-           {"--scal", "tonmira: unknown option \"--scal\""},
-           {"--scale 9", "tonmira: --scale needs a whole number from 1 to 8"},
+           {{"--scal"}, "tonmira: unknown option \"--scal\""},
+           {{"--scale", "9"}, "tonmira: --scale needs a whole number from 1 to 8"},
        };
        for (const auto& c : cases) {
-         const TRun run = RunProgram("", c.Args);
+         const TRun run = RunProgram({}, c.Args);
          EXPECT_EQ(run.Output, std::string(c.Message) + "\n" + std::string(UsageText()));
-         EXPECT_EQ(run.Status, 2) << c.Args;
+         EXPECT_EQ(run.Status, 2) << c.Message;
        }
      }},
     {"NoDisplay", "starting",
      "With no display to show its window on, it names the display it could not reach.",
      [](T&) {
-       const TRun run = RunProgram("-u WAYLAND_DISPLAY DISPLAY=:65000");
+       const TRun run = RunProgram({"WAYLAND_DISPLAY", "DISPLAY=:65000"});
        EXPECT_NE(run.Message.find("\":65000\""), std::string::npos) << run.Message;
        EXPECT_EQ(run.Status, 1);
      }},
@@ -125,7 +125,7 @@ const THelpStatement kStatements[] = {
        const TTempFolder folder;
        const std::string none =
            folder.Write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
-       const TRun run = RunProgram("FONTCONFIG_FILE='" + none + "'");
+       const TRun run = RunProgram({"FONTCONFIG_FILE=" + none});
        EXPECT_NE(run.Message.find("fonts-liberation2"), std::string::npos) << run.Message;
        EXPECT_EQ(run.Status, 1);
      }},

@@ -2,32 +2,30 @@
 // before any window opens.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
 
 struct TRun {
   std::string Output;   // standard output and standard error, as they came
   std::string Message;  // the program's own first line on standard error
-  int Status = -1;      // the exit status; -1 when it did not exit by itself (an abort)
+  int Status = -1;      // the exit status; 128 + the signal when it did not exit by itself
 };
 
-// Runs the program with the environment changed by `env` (as env(1) takes it) and the
-// arguments `args`, both as a shell reads them. Under the leak checker, what the
-// libraries below SDL keep to the end is not reported.
-inline TRun RunProgram(const std::string& env, const std::string& args = "") {
-  const std::string command = "env " + env +
-                              " LSAN_OPTIONS=suppressions='" LSAN_SUPPRESSIONS
-                              "':print_suppressions=0 '" TONMIRA_PROGRAM "' " +
-                              args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
+// Runs the program with the environment changed as `env` says (NAME=value, or NAME alone
+// to remove it) and the arguments `args`; it is killed after a minute. Under the leak
+// checker, what the libraries below SDL keep to the end is not reported.
+inline TRun RunProgram(const std::vector<std::string>& env,
+                       const std::vector<std::string>& args = {}) {
+  std::vector<std::string> argv{TONMIRA_PROGRAM};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> settings = env;
+  settings.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0");
+  TProcess program(argv, {.Env = settings, .StderrToOutput = true});
   TRun run;
-  char buffer[256];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Output = program.ReadAll(60000);
+  run.Status = program.Wait(0).value_or(-1);
   // Libraries may say things of their own (Wayland's about XDG_RUNTIME_DIR).
   const size_t at = run.Output.find("tonmira: ");
   if (at != std::string::npos) run.Message = run.Output.substr(at, run.Output.find('\n', at) - at);

@@ -1,8 +1,6 @@
 // The real program's command line, which it reads before it looks for a display: the
 // usage and the version on standard output, a wrong option refused with the usage on
 // standard error and status 2.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -23,19 +22,16 @@ struct TRun {
 
 // Runs the program without a display, its two outputs apart.
 TRun RunProgram(const std::vector<std::string>& args) {
-  const std::filesystem::path errFile =
-      std::filesystem::temp_directory_path() /
-      ("tonmira_command_line_" + std::to_string(getpid()) + ".err");
-  std::vector<std::string> argv = {
-      "/bin/sh", "-c", "exec \"$0\" \"$@\" 2>'" + errFile.string() + "'", TONMIRA_PROGRAM};
+  const TTempFolder folder;
+  const std::filesystem::path errFile = folder.Path() / "stderr";
+  std::vector<std::string> argv = {TONMIRA_PROGRAM};
   argv.insert(argv.end(), args.begin(), args.end());
-  TProcess program(argv, {.Env = {"DISPLAY", "WAYLAND_DISPLAY"}});
+  TProcess program(argv, {.Env = {"DISPLAY", "WAYLAND_DISPLAY"}, .StderrFile = errFile});
   TRun run;
   run.Out = program.ReadAll(20000);
   run.Status = program.Wait(5000);
   std::ifstream err(errFile);
   run.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  std::filesystem::remove(errFile);
   return run;
 }
 

@@ -2,13 +2,12 @@
 // missing or broken font is an error that says what to install.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engraving/GrandStaff.h"
 #include "engraving/MusicFont.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,12 +15,8 @@ namespace fs = std::filesystem;
 
 // A data folder of the test's own, removed at the end.
 struct TDataFolder {
-  fs::path Root = fs::temp_directory_path() / ("tonmira-fonts-" + std::to_string(getpid()));
-  TDataFolder() {
-    fs::remove_all(Root);
-    fs::create_directories(Root);
-  }
-  ~TDataFolder() { fs::remove_all(Root); }
+  TTempFolder Folder;
+  fs::path Root = Folder.Path();
   fs::path Otf(const std::string& version) const {
     const fs::path otf = Root / "lilypond" / version / "fonts" / "otf";
     fs::create_directories(otf);

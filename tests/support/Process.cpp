@@ -77,7 +77,11 @@ TProcess::TProcess(const std::vector<std::string>& argv, const TProcessOptions& 
     if (options.QuietStderr) dup2(null, STDERR_FILENO);
     if (options.StderrToOutput) dup2(pipeFds[1], STDERR_FILENO);
     int error = 0;
-    if (!options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) error = errno;
+    if (!options.StderrFile.empty()) {
+      const int file = open(options.StderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0 || dup2(file, STDERR_FILENO) < 0) error = errno;
+    }
+    if (!error && !options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) error = errno;
     if (!error) {
       execvpe(argp[0], argp.data(), envp.data());
       error = errno;

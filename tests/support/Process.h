@@ -15,6 +15,7 @@ struct TProcessOptions {
   std::string WorkDir;           // empty: the test's own
   bool QuietStderr = false;
   bool StderrToOutput = false;  // standard error is read with standard output
+  std::string StderrFile;       // standard error is written to this file, to be read apart
 };
 
 class TProcess {

@@ -24,9 +24,11 @@ class TTempFolder {
   TTempFolder& operator=(const TTempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  // Writes a file into the folder and returns its path.
+  // Writes a file into the folder, making the folders on its way ("glyphs/dot.pic"), and
+  // returns its path.
   std::string Write(const std::string& name, const std::string& text) const {
     const std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file.string();
   }

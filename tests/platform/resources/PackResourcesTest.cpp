@@ -1,16 +1,14 @@
 // Runs the build's pack_resources tool, which CMake places beside the test program.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/Bmp.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,44 +31,29 @@ std::vector<uint8_t> HexBytes(const std::string& text) {
 
 class PackResources : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pack_resources_test_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+  std::string Write(const std::string& name, const std::string& text) {
+    return folder_.Write(name, text);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (folder_.Path() / name).string(); }
 
-  fs::path Write(const std::string& name, const std::string& text) {
-    const fs::path file = dir_ / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
-  TRun Run(const std::string& arguments) {
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "pack_resources";
-    const std::string command = "'" + tool.string() + "' " + arguments + " 2>&1";
+  TRun Run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{
+        (fs::read_symlink("/proc/self/exe").parent_path() / "pack_resources").string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    TProcess tool(argv, {.StderrToOutput = true});
     TRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Output = tool.ReadAll(60000);
+    run.Status = tool.Wait(0).value_or(-1);
     return run;
   }
 
   TBmpImage Picture(const std::string& text) {
-    const TRun run = Run("--hex '" + Write("picture.pic", text).string() + "'");
+    const TRun run = Run({"--hex", Write("picture.pic", text)});
     EXPECT_EQ(run.Status, 0) << run.Output;
     return DecodeBmp(HexBytes(run.Output));
   }
 
-  std::string Quoted(const std::string& name) const { return "'" + (dir_ / name).string() + "'"; }
-
-  fs::path dir_;
+  TTempFolder folder_;
 };
 
 TEST_F(PackResources, PacksATextPictureAsA4BitBmp) {
@@ -111,7 +94,7 @@ TEST_F(PackResources, Standard256IsTheSixteenACubeAndGreys) {
 TEST_F(PackResources, HexWithAPaletteRewritesThePictureInItsBitsAndColourTable) {
   Write("cross.pic",
         "size 2 1\nbits 4\npalette standard16\no = 128 128 0\nB = 0 0 255\npixels\noB\n");
-  const TRun run = Run("--hex " + Quoted("cross.pic") + " standard256");
+  const TRun run = Run({"--hex", Path("cross.pic"), "standard256"});
   ASSERT_EQ(run.Status, 0) << run.Output;
   const TBmpImage image = DecodeBmp(HexBytes(run.Output));
   EXPECT_EQ(image.BitsPerPixel, 8);
@@ -120,12 +103,12 @@ TEST_F(PackResources, HexWithAPaletteRewritesThePictureInItsBitsAndColourTable) 
   EXPECT_EQ(image.Pixels, (std::vector<TPixel>{ColorToPixel(clOlive), ColorToPixel(clBlue)}));
 
   Write("odd.pic", "size 1 1\nbits 24\no = 1 2 3\npixels\no\n");
-  const TRun missing = Run("--hex " + Quoted("odd.pic") + " standard16");
+  const TRun missing = Run({"--hex", Path("odd.pic"), "standard16"});
   EXPECT_EQ(missing.Status, 1);
   EXPECT_NE(missing.Output.find("odd.pic: a colour of the picture is not in palette standard16"),
             std::string::npos)
       << missing.Output;
-  const TRun unknown = Run("--hex " + Quoted("odd.pic") + " vga");
+  const TRun unknown = Run({"--hex", Path("odd.pic"), "vga"});
   EXPECT_EQ(unknown.Status, 1);
   EXPECT_NE(unknown.Output.find("unknown palette \"vga\""), std::string::npos) << unknown.Output;
 }
@@ -143,17 +126,17 @@ TEST_F(PackResources, PacksMonoAndTrueColourPictures) {
 
 TEST_F(PackResources, WritesASourceThatRegistersEveryResource) {
   Write("glyphs/dot.pic", "size 1 1\nbits 24\no = 9 9 9\npixels\no\n");
-  const TRun hex = Run("--hex " + Quoted("glyphs/dot.pic"));
+  const TRun hex = Run({"--hex", Path("glyphs/dot.pic")});
   Write("copy.bmp", std::string(reinterpret_cast<const char*>(HexBytes(hex.Output).data()),
                                 HexBytes(hex.Output).size()));
   Write("Main.layout", "Form1: TForm1 {\n}\n");
   Write("resources.txt",
         "# the test's resources\n\nDot BITMAP glyphs/dot.pic\nCOPY icon copy.bmp  # as is\n"
         "MAINFORM LAYOUT Main.layout\n");
-  const TRun run = Run(Quoted("resources.txt") + " " + Quoted("out/generated.cpp"));
+  const TRun run = Run({Path("resources.txt"), Path("out/generated.cpp")});
   ASSERT_EQ(run.Status, 0) << run.Output;
 
-  std::ifstream in(dir_ / "out/generated.cpp");
+  std::ifstream in(Path("out/generated.cpp"));
   const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_NE(source.find("RegisterResource(\"DOT\", \"BITMAP\", kResource0);"), std::string::npos);
   EXPECT_NE(source.find("RegisterResource(\"COPY\", \"ICON\", kResource1);"), std::string::npos);
@@ -192,7 +175,7 @@ class PackResourcesPictureError : public PackResources,
 TEST_P(PackResourcesPictureError, NamesFileAndLine) {
   const TBadInput& c = GetParam();
   Write("bad.pic", c.text);
-  const TRun bad = Run("--hex " + Quoted("bad.pic"));
+  const TRun bad = Run({"--hex", Path("bad.pic")});
   EXPECT_EQ(bad.Status, 1) << bad.Output;
   const std::string where = "bad.pic:" + std::to_string(c.line) + ": ";
   EXPECT_NE(bad.Output.find(where + c.message), std::string::npos)
@@ -256,13 +239,13 @@ TEST_P(PackResourcesManifestError, NamesManifestAndLineAndWritesNothing) {
   Write("empty.layout", "");
   Write("bad.pic", "size 1 1\n");
   Write("resources.txt", c.text);
-  const TRun run = Run(Quoted("resources.txt") + " " + Quoted("out.cpp"));
+  const TRun run = Run({Path("resources.txt"), Path("out.cpp")});
   EXPECT_EQ(run.Status, 1) << run.Output;
   const std::string where = "resources.txt:" + std::to_string(c.line) + ": ";
   EXPECT_NE(run.Output.find(where), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find(c.message), std::string::npos)
       << "expected \"" << c.message << "\" in: " << run.Output;
-  EXPECT_FALSE(fs::exists(dir_ / "out.cpp"));
+  EXPECT_FALSE(fs::exists(Path("out.cpp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST_F(PackResources, RefusesAWrongCommandLine) {
-  EXPECT_EQ(Run("only-one-argument").Status, 2);
+  EXPECT_EQ(Run({"only-one-argument"}).Status, 2);
 }
 
 }  // namespace
