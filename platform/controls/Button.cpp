@@ -37,7 +37,9 @@ const TClassInfo& TButton::StaticClass() {
         .Event("OnExit", &C::OnExit);
     PublishMouseEvents(b);
     b.AccessibleRole(TAccessibleRole::PushButton)
-        .AccessibleName([](const C& c) { return StripAccelerator(c.Caption()); })
+        .AccessibleName([](const C& c) {
+          return c.AccessibleName().empty() ? StripAccelerator(c.Caption()) : c.AccessibleName();
+        })
         .AccessibleActions([](C& c) {
           return std::vector<TAccessibleAction>{
               {"click", _("press the button"), [&c] { c.Click(); }}};
