@@ -6,6 +6,7 @@
 #include "controls/PianoKeyboard.h"
 #include "controls/StaffView.h"
 #include "platform/classes/ClassBuilder.h"
+#include "platform/classes/Translation.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/RadioGroup.h"
@@ -70,12 +71,12 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
   staff_ = new TStaffView(this);
   staff_->SetParent(this);
   staff_->SetBounds(kMargin, kStaffTop, kClientWidth - 2 * kMargin, kStaffViewHeight);
-  staff_->SetAccessibleName("Staff");
+  staff_->SetAccessibleName(_("Staff"));
 
   piano_ = new TPianoKeyboard(this);
   piano_->SetParent(this);
   piano_->SetBounds((kClientWidth - 421) / 2, kPianoTop, 421, kPianoHeight);
-  piano_->SetAccessibleName("Piano keyboard");
+  piano_->SetAccessibleName(_("Piano keyboard"));
 
   player_ = std::make_unique<TTunePlayer>(this);
   player_->OnLights = [this](const TTune::TSounding& sounding) { Light(sounding); };
@@ -112,9 +113,9 @@ void TStaffWindow::CreateChoices() {
   scaleChoice_ = new TRadioGroup(this);
   scaleChoice_->SetParent(this);
   scaleChoice_->SetBounds(kMargin, kChoiceTop, kScaleChoiceWidth, kChoiceHeight);
-  scaleChoice_->SetCaption("Scale");
+  scaleChoice_->SetCaption(_("Scale"));
   scaleChoice_->SetColumns(2);
-  scaleChoice_->SetItems({"Major", "Natural minor", "Harmonic minor", "Melodic minor"});
+  scaleChoice_->SetItems({_("Major"), _("Natural minor"), _("Harmonic minor"), _("Melodic minor")});
   scaleChoice_->OnClick = [this](TObject*) {
     if (scaleChoice_->ItemIndex() >= 0) ShowScale(kScaleKinds[scaleChoice_->ItemIndex()]);
   };
@@ -123,8 +124,9 @@ void TStaffWindow::CreateChoices() {
   namesChoice_->SetParent(this);
   const int left = 2 * kMargin + kScaleChoiceWidth - kMargin / 2;
   namesChoice_->SetBounds(left, kChoiceTop, kClientWidth - kMargin - left, kChoiceHeight);
-  namesChoice_->SetCaption("Note names");
-  namesChoice_->SetItems({"English", "German", "Fixed do"});
+  namesChoice_->SetCaption(_("Note names"));
+  // Translators: the systems of note names: C D E with B, C D E with H, Do Re Mi.
+  namesChoice_->SetItems({C_("note names", "English"), C_("note names", "German"), _("Fixed do")});
   namesChoice_->OnClick = [this](TObject*) {
     if (namesChoice_->ItemIndex() >= 0) ShowNoteNames(kNameSystems[namesChoice_->ItemIndex()]);
   };
@@ -151,12 +153,12 @@ void TStaffWindow::CreatePlayButtons() {
   play_ = new TButton(this);
   play_->SetParent(this);
   play_->SetBounds(kMargin, kPlayTop, 75, kButtonHeight);
-  play_->SetCaption("Play");
+  play_->SetCaption(_("Play"));
   play_->OnClick = [this](TObject*) { PlayScale(); };
   stop_ = new TButton(this);
   stop_->SetParent(this);
   stop_->SetBounds(kMargin + 75 + kTriadGap, kPlayTop, 75, kButtonHeight);
-  stop_->SetCaption("Stop");
+  stop_->SetCaption(_("Stop"));
   stop_->OnClick = [this](TObject*) { StopPlaying(); };
 
   tempoSlider_ = new TTrackBar(this);
@@ -168,7 +170,8 @@ void TStaffWindow::CreatePlayButtons() {
   tempoSlider_->SetLineSize(1);
   tempoSlider_->SetPageSize(8);
   tempoSlider_->SetFrequency(24);
-  tempoSlider_->SetAccessibleName("Tempo");
+  tempoSlider_->SetAccessibleName(_("Tempo"));
+  tempoSlider_->SpokenValue = [this](int bpm) { return texts_.Tempo(bpm); };
   tempoSlider_->OnChange = [this](TObject*) { SetTempo(tempoSlider_->Position()); };
   tempoText_ = new TLabel(this);
   tempoText_->SetParent(this);
@@ -241,7 +244,7 @@ void TStaffWindow::Light(const TTune::TSounding& sounding) {
 
 void TStaffWindow::ShowNoteNames(TNoteNameSystem system) {
   if (system == texts_.Naming.System) return;
-  texts_.Naming = TNoteNaming::Of(system);
+  texts_.Naming = TranslatedNaming(system);
   Refresh();
 }
 

@@ -1,69 +1,72 @@
 #include "app/staff_window_texts.h"
 
 #include "music/MusicText.h"
+#include "platform/classes/Translation.h"
 
 namespace {
 
+// The scale's name, to be read out, with its tonic as a blank.
 const char* ScalePattern(TScaleKind kind) {
   switch (kind) {
     case TScaleKind::Major:
-      return "{tonic} major scale";
+      return _("{tonic} major scale");
     case TScaleKind::NaturalMinor:
-      return "{tonic} natural minor scale";
+      return _("{tonic} natural minor scale");
     case TScaleKind::HarmonicMinor:
-      return "{tonic} harmonic minor scale";
+      return _("{tonic} harmonic minor scale");
     case TScaleKind::MelodicMinor:
-      return "{tonic} melodic minor scale";
+      return _("{tonic} melodic minor scale");
   }
   return "{tonic}";
 }
 
-const char* QualityWord(TTriadQuality quality) {
+// A triad's button as a screen reader says it, with its root and degree as blanks.
+const char* SpokenTriadPattern(TTriadQuality quality) {
   switch (quality) {
     case TTriadQuality::Major:
-      return "major";
+      return _("{root} major triad on degree {degree}");
     case TTriadQuality::Minor:
-      return "minor";
+      return _("{root} minor triad on degree {degree}");
     case TTriadQuality::Diminished:
-      return "diminished";
+      return _("{root} diminished triad on degree {degree}");
     case TTriadQuality::Augmented:
-      return "augmented";
+      return _("{root} augmented triad on degree {degree}");
   }
-  return "";
+  return "{root}";
 }
 
 }  // namespace
 
 std::string TStaffWindowTexts::Caption(const TKey& majorKey) const {
-  return FillIn("Tonmira: {key}", "key", KeyName(majorKey, Naming, Words));
+  // Translators: the staff and keyboard window's title, "Tonmira: G major".
+  return FormatText(_("Tonmira: {key}"), {{"key", KeyName(majorKey, Naming, Words)}});
 }
 
 std::string TStaffWindowTexts::KeyLine(const TKey& majorKey) const {
-  return FillIn(
-      FillIn("{major}, relative minor {minor}", "major", KeyName(majorKey, Naming, Words)), "minor",
-      KeyName(majorKey.Relative(), Naming, Words));
+  return FormatText(_("{major}, relative minor {minor}"),
+                    {{"major", KeyName(majorKey, Naming, Words)},
+                     {"minor", KeyName(majorKey.Relative(), Naming, Words)}});
 }
 
 std::string TStaffWindowTexts::ScaleName(const TPitch& tonic, TScaleKind kind) const {
-  return FillIn(ScalePattern(kind), "tonic", Naming.Spoken(tonic));
+  return FormatText(ScalePattern(kind), {{"tonic", Naming.Spoken(tonic)}});
 }
 
 std::string TStaffWindowTexts::StaffDescription(const TKey& majorKey, TScaleKind kind,
                                                 const std::vector<TPitch>& notes) const {
-  std::string text = FillIn("Treble and bass clef. Key signature: {signature}. ", "signature",
-                            SignatureInWords(majorKey.Signature(), Naming, Words));
-  const std::string scale =
-      FillIn(FillIn("{scale}: {notes}.", "scale", ScaleName(notes.front(), kind)), "notes",
-             SpokenNoteList(notes, Naming, Words));
-  return text + scale;
+  return FormatText(_("Treble and bass clef. Key signature: {signature}. {scale}: {notes}."),
+                    {{"signature", SignatureInWords(majorKey.Signature(), Naming, Words)},
+                     {"scale", ScaleName(notes.front(), kind)},
+                     {"notes", SpokenNoteList(notes, Naming, Words)}});
 }
 
 std::string TStaffWindowTexts::KeyboardDescription(const TPitch& tonic, TScaleKind kind,
                                                    const std::vector<TPitch>& marked) const {
-  std::string text = FillIn("Piano keyboard of two octaves. The {scale} is marked on it: {notes}. ",
-                            "scale", ScaleName(tonic, kind));
-  text = FillIn(text, "notes", SpokenNoteList(marked, Naming, Words));
-  return text + FillIn("The key note, {tonic}, is set apart.", "tonic", Naming.Spoken(tonic));
+  return FormatText(_("Piano keyboard of two octaves. The {scale} is marked on it: {notes}. "
+                      "The key note, {tonic}, is set apart."),
+                    {{"scale", ScaleName(tonic, kind)},
+                     {"notes", SpokenNoteList(marked, Naming, Words)},
+                     {"tonic", Naming.Spoken(tonic)}});
 }
 
 std::string TStaffWindowTexts::TriadName(const TTriad& triad) const {
@@ -71,14 +74,12 @@ std::string TStaffWindowTexts::TriadName(const TTriad& triad) const {
 }
 
 std::string TStaffWindowTexts::SpokenTriad(const TTriad& triad) const {
-  static constexpr const char* kDegrees[kScaleDegrees] = {"first", "second", "third",  "fourth",
-                                                          "fifth", "sixth",  "seventh"};
-  std::string text =
-      FillIn("{root} {quality} triad on the {degree} degree", "root", Naming.Spoken(triad.Root()));
-  text = FillIn(text, "quality", QualityWord(triad.Quality));
-  return FillIn(text, "degree", kDegrees[(triad.Degree - 1) % kScaleDegrees]);
+  return FormatText(SpokenTriadPattern(triad.Quality), {{"root", Naming.Spoken(triad.Root())},
+                                                        {"degree", std::to_string(triad.Degree)}});
 }
 
 std::string TStaffWindowTexts::Tempo(int beatsPerMinute) const {
-  return FillIn("{count} beats a minute", "count", std::to_string(beatsPerMinute));
+  const auto n = static_cast<unsigned long>(beatsPerMinute);
+  return FormatText(P_("{count} beat a minute", "{count} beats a minute", n),
+                    {{"count", std::to_string(beatsPerMinute)}});
 }

@@ -9,11 +9,14 @@
 #include "music/MusicWords.h"
 #include "music/NoteNaming.h"
 #include "music/Scale.h"
+#include "music/TranslatedMusic.h"
 #include "music/Triad.h"
 
+// The note names and words of the program's language and system until the window's own
+// choice of names replaces the naming.
 struct TStaffWindowTexts {
-  TNoteNaming Naming = TNoteNaming::English();
-  TMusicWords Words;
+  TNoteNaming Naming = ProgramNoteNaming();
+  TMusicWords Words = TranslatedMusicWords();
 
   // "Tonmira: G major".
   std::string Caption(const TKey& majorKey) const;
@@ -32,7 +35,7 @@ struct TStaffWindowTexts {
   // "Am", "F#°".
   std::string TriadName(const TTriad& triad) const;
   // What a screen reader calls a triad's button, where a roman numeral would be read
-  // as letters: "A minor triad on the second degree".
+  // as letters: "A minor triad on degree 2".
   std::string SpokenTriad(const TTriad& triad) const;
   // "120 beats a minute".
   std::string Tempo(int beatsPerMinute) const;
