@@ -83,7 +83,6 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
   CreateChoices();
   CreateTriads();
   CreatePlayButtons();
-  SetActiveControl(scaleChoice_);
   // Escape closes the window wherever the keyboard is in it; buttons pass it on
   // themselves.
   const auto escape = [this](TObject*, uint16_t& key, TShiftState shift) {
@@ -103,6 +102,8 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
   };
   current_ = this;
   Refresh();
+  // The keyboard starts on the chosen scale.
+  SetActiveControl(&scaleChoice_->Button(scaleChoice_->ItemIndex()));
 }
 
 TStaffWindow::~TStaffWindow() {
