@@ -23,6 +23,9 @@ packages=(
   # The screen reader's end-to-end test: a private session bus, the accessibility bus and
   # its registry, and the client library the Orca screen reader uses.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # The Orca screen reader's end-to-end suite: Orca and the speech server, whose dummy
+  # output module it speaks through in silence.
+  orca speech-dispatcher
   # The end-to-end tests under real window managers.
   openbox icewm
   # The install check: the validators of the desktop entry and the metainfo,

@@ -27,6 +27,9 @@ namespace {
 
 const TAtkLibrary* atk = nullptr;
 
+class TBridge;
+TBridge* bridge = nullptr;
+
 class TBridge final : public TAtkTree, public TAccessibilityListener {
  public:
   explicit TBridge(std::string name);
@@ -47,6 +50,7 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   // Tells a reader that has just begun to listen which window is active and what has the
   // focus, as a program that opens while it listens tells it.
   void Announce();
+  void TellFocusIn(TTopWindow& window);
 
  private:
   AtkObject* Find(const TObject* object) const;
@@ -67,8 +71,6 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   AtkObject* active_ = nullptr;
   std::unique_ptr<TGlibPump> pump_;
 };
-
-TBridge* bridge = nullptr;
 
 TBridge::TBridge(std::string name)
     : root_(NewAtkNode(TAtkNodeKind::Plain, std::make_unique<TApplicationNode>(std::move(name)))) {}
@@ -254,10 +256,16 @@ void TBridge::Announce() {
   TTopWindow* active = TTopWindow::Active();
   if (!active) return;
   atk->SignalEmitByName(NodeOf(active->Root()), "activate");
-  if (TWinControl* focused = active->Focused())
+  TellFocusIn(*active);
+  if (pump_) pump_->Wake();
+}
+
+// A reader follows the focus from the window it was told is active: the control with the
+// focus in it is told again.
+void TBridge::TellFocusIn(TTopWindow& window) {
+  if (TWinControl* focused = window.Focused())
     if (AccessibleView::States(*focused) & asFocused)
       atk->NotifyStateChange(NodeOf(*focused), ATK_STATE_FOCUSED, TRUE);
-  if (pump_) pump_->Wake();
 }
 
 void TBridge::WindowShown(TObject& window) {
@@ -279,6 +287,8 @@ void TBridge::WindowActivated(TObject& window) {
   active_ = node;
   TellStates(node);
   atk->SignalEmitByName(node, "activate");
+  for (TTopWindow* w : TTopWindow::All())
+    if (&w->Root() == &window) TellFocusIn(*w);
 }
 
 void TBridge::WindowClosed(TObject& window) {
@@ -287,6 +297,12 @@ void TBridge::WindowClosed(TObject& window) {
   if (node == active_) {
     atk->SignalEmitByName(node, "deactivate");
     active_ = nullptr;
+    // The window under it takes the keyboard back without being activated anew: once the
+    // closing is done, the reader is told which window that is.
+    Host().PostToWindowThread([this] {
+      if (bridge == this && TTopWindow::Active() && !active_)
+        Changed(TTopWindow::Active()->Root(), TAccessibleChange::Activated);
+    });
   }
   atk->SignalEmitByName(node, "destroy");
   const auto it = std::find(windows_.begin(), windows_.end(), node);

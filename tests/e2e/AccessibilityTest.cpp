@@ -17,6 +17,7 @@
 
 #include "tests/e2e/AccessibilityBus.h"
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/ProgramWithoutCMajor.h"
 #include "tests/e2e/RecordedSound.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
@@ -24,26 +25,6 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-// The program alone in a folder with its help file and its scale files, less C major's,
-// so that choosing C with "play major scale" ticked finds no file.
-class TProgramWithoutCMajor {
- public:
-  TProgramWithoutCMajor() {
-    namespace fs = std::filesystem;
-    const fs::path built = fs::path(TONMIRA_PROGRAM).parent_path();
-    fs::copy_file(TONMIRA_PROGRAM, Path());
-    fs::copy_file(built / "tonmira.HLP", folder_.Path() / "tonmira.HLP");
-    for (const TKeyRow& row : kKeyTable)
-      for (const std::string_view file : {row.MajorFile, row.MinorFile})
-        if (file != "cmaj.mid") fs::copy_file(built / file, folder_.Path() / file);
-  }
-  std::string Path() const { return (folder_.Path() / "tonmira").string(); }
-  std::string Folder() const { return folder_.Path().string(); }
-
- private:
-  TTempFolder folder_;
-};
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -1,0 +1,130 @@
+#include "tests/e2e/ScreenReader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "tests/support/Wait.h"
+
+namespace {
+
+constexpr const char* kOrca = "/usr/bin/orca";
+constexpr const char* kSpeechModule = "/usr/lib/speech-dispatcher-modules/sd_dummy";
+
+// Orca's debug log is a Python file, written in blocks unless told otherwise; Orca
+// imports this from its settings folder as it starts, which is how a user customizes
+// it, and so writes each line as it comes.
+constexpr const char* kCustomizations =
+    "from orca import debug\n"
+    "if debug.debugFile:\n"
+    "    debug.debugFile.reconfigure(line_buffering=True)\n";
+
+// The speech server with only the dummy module, whose sound goes to libao's null output.
+constexpr const char* kSpeechConfig =
+    "AudioOutputMethod \"libao\"\n"
+    "DefaultModule \"dummy\"\n";
+
+// "SPEECH OUTPUT: 'text'" followed by the voice, a space or " voice=...".
+bool Utterance(const std::string& line, std::string& said) {
+  const std::string mark = "SPEECH OUTPUT: '";
+  const size_t start = line.find(mark);
+  if (start == std::string::npos) return false;
+  const size_t from = start + mark.size();
+  size_t end = std::string::npos;
+  for (const char* tail : {"'{", "' {", "' voice="})
+    if (const size_t at = line.rfind(tail); at != std::string::npos && at >= from)
+      end = end == std::string::npos ? at : std::max(end, at);
+  if (end == std::string::npos && line.size() > from && line.back() == '\'') end = line.size() - 1;
+  if (end == std::string::npos) return false;
+  said = line.substr(from, end - from);
+  return true;
+}
+
+}  // namespace
+
+TScreenReader::TScreenReader(const TAccessibilityBus& bus) {
+  namespace fs = std::filesystem;
+  const fs::path home = folder_.Path() / "home";
+  const fs::path config = folder_.Path() / "config";
+  const fs::path prefs = folder_.Path() / "orca";
+  fs::create_directories(home);
+  fs::create_directories(config / "speech-dispatcher");
+  fs::create_directories(prefs);
+  std::ofstream(prefs / "orca-customizations.py") << kCustomizations;
+  std::ofstream(config / "speech-dispatcher" / "speechd.conf") << kSpeechConfig;
+  std::ofstream(home / ".libao") << "default_driver=null\n";
+  log_ = (folder_.Path() / "orca.log").string();
+  std::ofstream(log_).flush();
+
+  std::vector<std::string> env = bus.ClientEnv();
+  env.push_back("HOME=" + home.string());
+  env.push_back("XDG_CONFIG_HOME=" + config.string());
+  env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+  orca_ = std::make_unique<TProcess>(
+      std::vector<std::string>{"unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM",
+                               kOrca, "--user-prefs", prefs.string(), "--debug-file", log_},
+      TProcessOptions{.Env = env, .QuietStderr = true});
+  // What it says after that is the test's.
+  std::vector<std::string> heard;
+  const auto on = [](const std::vector<std::string>& s) {
+    return std::find(s.begin(), s.end(), "Screen reader on.") != s.end();
+  };
+  if (!WaitToSay(on, heard, 30000))
+    throw std::runtime_error("Orca did not say it is on; its log ends:\n" + LogTail());
+  said_.assign(std::find(heard.begin(), heard.end(), "Screen reader on.") + 1, heard.end());
+}
+
+TScreenReader::~TScreenReader() {
+  if (orca_) orca_->Stop(5000);
+}
+
+void TScreenReader::ReadLog() {
+  std::ifstream in(log_, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(readTo_));
+  std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  readTo_ += chunk.size();
+  pendingLine_ += chunk;
+  // Only whole lines; an utterance with line breaks goes on, indented, on the next ones.
+  for (size_t newline; (newline = pendingLine_.find('\n')) != std::string::npos;) {
+    std::string line = pendingLine_.substr(0, newline);
+    pendingLine_.erase(0, newline + 1);
+    std::string said;
+    if (Utterance(line, said)) said_.push_back(said);
+  }
+}
+
+std::vector<std::string> TScreenReader::TakeSpeech() {
+  ReadLog();
+  return std::exchange(said_, {});
+}
+
+bool TScreenReader::WaitToSay(const std::function<bool(const std::vector<std::string>&)>& enough,
+                              std::vector<std::string>& heard, int timeoutMs) {
+  return WaitUntil(
+      [&] {
+        for (std::string& s : TakeSpeech()) heard.push_back(std::move(s));
+        return enough(heard);
+      },
+      timeoutMs, std::chrono::milliseconds(20));
+}
+
+std::string TScreenReader::LogTail(size_t characters) const {
+  std::ifstream in(log_, std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return all.size() > characters ? all.substr(all.size() - characters) : all;
+}
+
+bool TScreenReader::Installed() {
+  return access(kOrca, X_OK) == 0 && access(kSpeechModule, X_OK) == 0 &&
+         TProcess::Installed("unshare") && TProcess::Installed("speech-dispatcher");
+}
+
+std::string Transcript(const std::vector<std::string>& speech) {
+  std::string all;
+  for (const std::string& s : speech) all += (all.empty() ? "" : " | ") + s;
+  return all;
+}

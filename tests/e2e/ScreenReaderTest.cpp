@@ -1,0 +1,121 @@
+// A screen-reader user from start to finish, with Orca itself: on the virtual X server
+// and private session and accessibility buses, Orca (speaking through speech-dispatcher's
+// silent dummy module) runs before the program or starts after it, and every step is
+// worked with the real keyboard and waits, with a bound, for what Orca says in its debug
+// log. The whole of what it said is printed, step by step, for a reader of the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/AccessibilityBus.h"
+#include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/ProgramWithoutCMajor.h"
+#include "tests/e2e/ScreenReader.h"
+
+namespace {
+
+constexpr const char* kCover = "cover over the circle of keys: lift it to choose a key";
+
+class ScreenReaderE2eTest : public MainWindowE2eTest {
+ protected:
+  void SetUp() override {
+    if (!TAccessibilityBus::Installed() || !TScreenReader::Installed())
+      GTEST_SKIP() << "needs at-spi2-core, orca and speech-dispatcher";
+    MainWindowE2eTest::SetUp();
+    bus_ = std::make_unique<TAccessibilityBus>(X().Name(), false);
+  }
+  void TearDown() override {
+    if (window_) X().RequestClose(window_);
+    if (program_) {
+      EXPECT_EQ(program_->Wait(10000), 0);
+    }
+    orca_.reset();
+    bus_.reset();
+    MainWindowE2eTest::TearDown();
+  }
+
+  void StartOrca() { orca_ = std::make_unique<TScreenReader>(*bus_); }
+  void StartProgram() {
+    Start(program_files_.Path(), bus_->ClientEnv(), {}, program_files_.Folder());
+  }
+
+  // Does `what` (keys pressed, or nothing) and waits until Orca has said every one of
+  // `expected`, in order; records the step and all it said. Fails, with what it did say,
+  // when that does not come within the bound.
+  std::vector<std::string> Step(const std::string& what, const std::vector<std::string>& keys,
+                                const std::vector<std::string>& expected) {
+    for (const std::string& k : keys) X().Key(k);
+    std::vector<std::string> said;
+    const bool heard = orca_->WaitToSay(
+        [&](const std::vector<std::string>& s) { return Contains(s, expected); }, said);
+    std::cout << "[orca] " << what << ": " << Transcript(said) << std::endl;
+    EXPECT_TRUE(heard) << what << ": expected " << Transcript(expected) << ", heard "
+                       << Transcript(said) << "\nOrca's log ends:\n"
+                       << orca_->LogTail();
+    return said;
+  }
+
+  // Enter on the cover lifts it; the step waits for the circle to show.
+  void LiftCover() {
+    X().Key("Return");
+    std::vector<std::string> said;
+    ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+        << "Enter did not lift the cover";
+    orca_->WaitToSay([](const std::vector<std::string>&) { return true; }, said, 0);
+    std::cout << "[orca] Enter lifts the cover: " << Transcript(said) << std::endl;
+  }
+
+  // Whether `said` holds `expected` in order, others between them allowed.
+  static bool Contains(const std::vector<std::string>& said,
+                       const std::vector<std::string>& expected) {
+    auto at = said.begin();
+    for (const std::string& e : expected) {
+      at = std::find(at, said.end(), e);
+      if (at == said.end()) return false;
+      ++at;
+    }
+    return true;
+  }
+
+  std::unique_ptr<TAccessibilityBus> bus_;
+  std::unique_ptr<TScreenReader> orca_;
+  TProgramWithoutCMajor program_files_;
+};
+
+TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
+  StartOrca();
+  StartProgram();
+  if (HasFatalFailure()) return;
+  Step("opening", {}, {"Tonmira frame.", std::string(kCover) + " panel."});
+  LiftCover();
+  Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
+  Step("Right to G", {"Right"}, {"G major push button."});
+  Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+  Step("Tab to the first play box", {"Tab"}, {"play major scale check box not checked."});
+  Step("Space ticks it", {"space"}, {"checked"});
+  Step("back to the circle", {"shift+Tab", "shift+Tab"}, {"G major push button."});
+  Step("Left to C", {"Left"}, {"C major push button."});
+  const std::vector<std::string> error =
+      Step("Enter chooses C, whose scale is missing", {"Return"}, {"alert Error."});
+  EXPECT_TRUE(
+      std::any_of(error.begin(), error.end(),
+                  [](const std::string& s) { return s.find("cmaj.mid") != std::string::npos; }))
+      << "the error box's text was not read: " << Transcript(error);
+  Step("Enter closes the box", {"Return"}, {"Tonmira frame.", "C major push button."});
+  Step("Help, Help from the menu", {"F10", "Right", "Right", "Down", "Down", "Return"},
+       {"Tonmira Help frame."});
+}
+
+TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  StartOrca();
+  Step("Orca starts", {}, {"Tonmira frame.", std::string(kCover) + " panel."});
+  LiftCover();
+  Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
+}
+
+}  // namespace
