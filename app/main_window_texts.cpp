@@ -25,7 +25,7 @@ std::string ScaleText(const TPitch& tonic, TScaleKind kind, const TNoteNaming& n
   return ScaleShortText(std::vector<TPitch>(scale.begin(), scale.end()), naming);
 }
 
-constexpr std::array<TLayoutText, 11> kLayoutTexts{{
+constexpr std::array<TLayoutText, 13> kLayoutTexts{{
     // Translators: the main window's headings, each in a field of its own width: "key
     // signature" 105 pixels, "major scale" 113, "minor scale" (of the relative minor) 121.
     {"Label22", N_("key signature")},
@@ -37,6 +37,9 @@ constexpr std::array<TLayoutText, 11> kLayoutTexts{{
     {"BitCheckBox2", N_("play minor scale")},
     {"File1", NC_("menu", "File")},
     {"Close1", NC_("menu command", "Close")},
+    {"View1", NC_("menu", "View")},
+    // Translators: the command that opens the window of the staff and the piano keyboard.
+    {"Staffandkeyboard1", NC_("menu command", "Staff and keyboard")},
     {"Help1", NC_("menu", "Help")},
     // Translators: the command that tells how to lift the cover off the circle.
     {"message1", NC_("menu command", "message")},
