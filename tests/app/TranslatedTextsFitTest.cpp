@@ -1,0 +1,93 @@
+// Every translated text fits the control the layout gives it, in every language and with
+// every system of note names: the main window's headings, play boxes and discs, its fields
+// after a double click on each of the fifteen keys, its menus, the message boxes' buttons
+// and the help viewer's. The main window's size and its controls' places stay the layout's.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/language.h"
+#include "music/TranslatedMusic.h"
+#include "platform/classes/Translation.h"
+#include "platform/forms/MessageForm.h"
+#include "platform/help/HelpViewer.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/app/TextFit.h"
+
+namespace {
+
+struct TFitCase {
+  std::string Language;
+  std::optional<TNoteNameSystem> NoteNames;
+};
+
+std::string NameOf(const TFitCase& c) {
+  std::string name = c.Language.empty() ? "en" : c.Language;
+  if (c.NoteNames)
+    name += *c.NoteNames == TNoteNameSystem::English  ? "_english"
+            : *c.NoteNames == TNoteNameSystem::German ? "_german"
+                                                      : "_solfege";
+  return name;
+}
+
+void PrintTo(const TFitCase& c, std::ostream* out) {
+  *out << NameOf(c);
+}
+
+std::vector<TFitCase> Cases() {
+  std::vector<TFitCase> cases = {{"", TNoteNameSystem::German}, {"", TNoteNameSystem::FixedDo}};
+  for (const std::string_view language : ProgramLanguages()) {
+    cases.push_back({std::string(language), std::nullopt});
+    for (const TNoteNameSystem system :
+         {TNoteNameSystem::English, TNoteNameSystem::German, TNoteNameSystem::FixedDo})
+      cases.push_back({std::string(language), system});
+  }
+  return cases;
+}
+
+std::string Listed(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
+}
+
+class TTranslatedTextsFitTest : public TMainWindowTest,
+                                public ::testing::WithParamInterface<TFitCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Translation::UseLanguage(GetParam().Language, LocaleFolder()));
+    UseNoteNameSystem(GetParam().NoteNames);
+    TMainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    TMainWindowTest::TearDown();
+    UseNoteNameSystem(std::nullopt);
+    Translation::UseLanguage("", LocaleFolder());
+  }
+};
+
+TEST_P(TTranslatedTextsFitTest, EveryTextFitsItsControl) {
+  EXPECT_EQ(Form().ClientWidth(), 569);
+  EXPECT_EQ(Form().ClientHeight(), 397);
+  EXPECT_EQ(Listed(TextsThatDoNotFit(Form())), "") << "before any key is chosen";
+  EXPECT_EQ(Listed(MenuTextsThatDoNotFit(Form(), Ui())), "");
+  Uncover();
+  for (const TKeyRow& row : kKeyTable) {
+    DoubleClickDisc(row);
+    EXPECT_EQ(Listed(TextsThatDoNotFit(Form())), "") << "after a double click on " << row.Disc;
+  }
+  for (const TMsgDlgType type : {mtWarning, mtError, mtInformation, mtConfirmation}) {
+    TMessageForm box("a message", type, mbYes | mbNo | mbOK | mbCancel | mbHelp, 0);
+    EXPECT_EQ(Listed(TextsThatDoNotFit(box)), "") << "in a message box";
+  }
+  Form().Help2Click(nullptr);
+  ASSERT_NE(THelpViewer::Current(), nullptr);
+  EXPECT_EQ(Listed(TextsThatDoNotFit(*THelpViewer::Current())), "") << "in the help viewer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedTextsFitTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& test) { return NameOf(test.param); });
+
+}  // namespace
