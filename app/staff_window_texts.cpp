@@ -1,5 +1,7 @@
 #include "app/staff_window_texts.h"
 
+#include <cctype>
+
 #include "music/MusicText.h"
 #include "platform/classes/Translation.h"
 
@@ -49,7 +51,11 @@ std::string TStaffWindowTexts::KeyLine(const TKey& majorKey) const {
 }
 
 std::string TStaffWindowTexts::ScaleName(const TPitch& tonic, TScaleKind kind) const {
-  return FormatText(ScalePattern(kind), {{"tonic", Naming.Spoken(tonic)}});
+  std::string name = Naming.Spoken(tonic);
+  // A minor scale is named by its key, whose tonic some systems write in lower case.
+  if (kind != TScaleKind::Major && Naming.MinorTonicInLowerCase && !name.empty())
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return FormatText(ScalePattern(kind), {{"tonic", name}});
 }
 
 std::string TStaffWindowTexts::StaffDescription(const TKey& majorKey, TScaleKind kind,
