@@ -1,6 +1,7 @@
 #include "tests/app/TextFit.h"
 
 #include "controls/BtChkBox.h"
+#include "controls/PianoKeyboard.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -72,6 +73,17 @@ void CheckControl(const TControl& control, std::vector<std::string>& faults) {
     if (!caption.empty())
       Check(control, caption, panel->ClientWidth() - 2 * panel->BevelWidth(), panel->ClientHeight(),
             tfSingleLine, faults);
+  } else if (auto* piano = dynamic_cast<const TPianoKeyboard*>(&control)) {
+    for (const TPianoKeyboard::TMark& mark : piano->Marks()) {
+      const TRect place = piano->NameRect(mark.Key);
+      if (place.IsEmpty()) continue;
+      TFont font;
+      font.Assign(*piano->Font());
+      font.SetStyle(mark.KeyNote ? fsBold : 0);
+      const TRect needs = Extent(font, mark.Name, 0, tfSingleLine | tfNoPrefix);
+      if (needs.Width() > place.Width() || needs.Height() > place.Height())
+        faults.push_back(Described(control, mark.Name, needs, place.Width(), place.Height()));
+    }
   } else if (!caption.empty()) {
     faults.push_back(control.Name() + " (" + control.ClassName() + ") shows \"" + caption +
                      "\", but its kind of control is not measured here");

@@ -1,7 +1,8 @@
 // Every translated text fits the control the layout gives it, in every language and with
 // every system of note names: the main window's headings, play boxes and discs, its fields
-// after a double click on each of the fifteen keys, its menus, the message boxes' buttons
-// and the help viewer's. The main window's size and its controls' places stay the layout's.
+// after a double click on each of the fifteen keys, its menus, the staff and keyboard window
+// for every key and scale, the message boxes' buttons and the help viewer's. The main
+// window's size and its controls' places stay the layout's.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/language.h"
+#include "app/staff_window.h"
 #include "music/TranslatedMusic.h"
 #include "platform/classes/Translation.h"
 #include "platform/forms/MessageForm.h"
@@ -82,6 +84,13 @@ TEST_P(TTranslatedTextsFitTest, EveryTextFitsItsControl) {
     TMessageForm box("a message", type, mbYes | mbNo | mbOK | mbCancel | mbHelp, 0);
     EXPECT_EQ(Listed(TextsThatDoNotFit(box)), "") << "in a message box";
   }
+  for (const TKey& key : CircleOfFifths())
+    for (const TScaleKind kind : kScaleKinds) {
+      TStaffWindow& window = TStaffWindow::Open(key);
+      window.ShowScale(kind);
+      EXPECT_EQ(Listed(TextsThatDoNotFit(window)), "")
+          << "in the staff and keyboard window of " << window.Caption();
+    }
   Form().Help2Click(nullptr);
   ASSERT_NE(THelpViewer::Current(), nullptr);
   EXPECT_EQ(Listed(TextsThatDoNotFit(*THelpViewer::Current())), "") << "in the help viewer";
