@@ -73,10 +73,9 @@ foreach(size IN LISTS _tonmira_icon_sizes)
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${_tonmira_icons})
 
-install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_tonmira_desktop}/${TONMIRA_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Translated by the build (cmake/Translations.cmake).
+install(FILES ${TONMIRA_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TONMIRA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Who answers for the package, and its version: the program's, with the Debian revision
 # of this packaging of it.

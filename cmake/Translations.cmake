@@ -41,3 +41,34 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/app/language.cpp
   PROPERTIES COMPILE_DEFINITIONS
              "TONMIRA_LANGUAGES=\"${_tonmira_language_list}\";TONMIRA_LOCALE_FROM_PROGRAM=\"${TONMIRA_LOCALE_FROM_PROGRAM}\"")
+
+# The desktop entry and the AppStream metainfo with every language's texts beside the
+# English, merged from the catalogues by msgfmt; Install.cmake installs these.
+set(_tonmira_po_files)
+foreach(language IN LISTS TONMIRA_LANGUAGES)
+  list(APPEND _tonmira_po_files ${CMAKE_SOURCE_DIR}/po/${language}.po)
+endforeach()
+set(TONMIRA_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/desktop/org.tonmira.Tonmira.desktop)
+set(TONMIRA_METAINFO ${CMAKE_BINARY_DIR}/desktop/org.tonmira.Tonmira.metainfo.xml)
+add_custom_command(
+  OUTPUT ${TONMIRA_DESKTOP_ENTRY}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
+  COMMAND ${MSGFMT} --desktop -d ${CMAKE_SOURCE_DIR}/po
+          --template=${CMAKE_SOURCE_DIR}/app/desktop/org.tonmira.Tonmira.desktop
+          -o ${TONMIRA_DESKTOP_ENTRY}
+  DEPENDS ${CMAKE_SOURCE_DIR}/app/desktop/org.tonmira.Tonmira.desktop ${_tonmira_po_files}
+          ${CMAKE_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Translating the desktop entry"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${TONMIRA_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/desktop
+  COMMAND ${MSGFMT} --xml -d ${CMAKE_SOURCE_DIR}/po
+          --template=${CMAKE_SOURCE_DIR}/app/desktop/org.tonmira.Tonmira.metainfo.xml
+          -o ${TONMIRA_METAINFO}
+  DEPENDS ${CMAKE_SOURCE_DIR}/app/desktop/org.tonmira.Tonmira.metainfo.xml ${_tonmira_po_files}
+          ${CMAKE_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Translating the metainfo"
+  VERBATIM)
+add_custom_target(translated_desktop_files ALL DEPENDS ${TONMIRA_DESKTOP_ENTRY}
+                                                        ${TONMIRA_METAINFO})

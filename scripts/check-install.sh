@@ -50,6 +50,14 @@ version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/tonmira" --versi
 [[ $version == "tonmira "[0-9]* ]] || fail "the installed program's --version said \"$version\""
 
 desktop-file-validate "$stage/share/applications/$id.desktop"
+# Every language of the catalogues speaks in the desktop entry and the metainfo.
+while read -r language; do
+  [[ $language == \#* || -z $language ]] && continue
+  grep -q "^Comment\[$language\]=" "$stage/share/applications/$id.desktop" ||
+    fail "the desktop entry has no $language comment"
+  grep -q "<summary xml:lang=\"$language\">" "$stage/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no $language summary"
+done <po/LINGUAS
 # The tree as a whole: the metainfo, and the desktop entry and icons it points to.
 if ! report=$(appstreamcli validate-tree --no-net "$stage" 2>&1); then
   echo "$report" >&2
