@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -77,26 +76,6 @@ std::vector<int> Keys(const std::vector<TPitch>& notes) {
   return keys;
 }
 
-// How strongly a frequency sounds in the stereo stretch: the magnitude of its Fourier
-// component over a Hann window, which keeps the neighbouring keys' sound out of it.
-double Strength(const std::vector<float>& stereo, double hz) {
-  double re = 0, im = 0;
-  const size_t frames = stereo.size() / 2;
-  for (size_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i);
-    const double phase = 2 * std::numbers::pi * hz * t / kAudioRate;
-    const double window =
-        0.5 - 0.5 * std::cos(2 * std::numbers::pi * t / static_cast<double>(frames));
-    re += window * stereo[2 * i] * std::cos(phase);
-    im += window * stereo[2 * i] * std::sin(phase);
-  }
-  return std::hypot(re, im) / static_cast<double>(frames);
-}
-
-double Hz(int key) {
-  return 440.0 * std::pow(2.0, (key - 69) / 12.0);
-}
-
 TEST_F(TStaffWindowPlayTest, PlaySoundsTheChosenScaleNoteForNoteEveryMinorFormToo) {
   const struct {
     int Fifths;
@@ -129,12 +108,14 @@ TEST_F(TStaffWindowPlayTest, ATriadsButtonSoundsItsThreeNotesAtOnce) {
   StaffUi().Click(Staff().TriadButton(5));
   ear_.Listen(100);
   const std::vector<float> chord = ear_.Listen(400);
-  const double d = Strength(chord, Hz(74)), fSharp = Strength(chord, Hz(78)),
-               a = Strength(chord, Hz(81));
+  const double d = ToneStrength(chord, kAudioRate, KeyHz(74)),
+               fSharp = ToneStrength(chord, kAudioRate, KeyHz(78)),
+               a = ToneStrength(chord, kAudioRate, KeyHz(81));
   // Beside notes of the chord, and keys between them that nothing strikes.
   const double weakest = std::min({d, fSharp, a});
   for (const int silent : {72, 76, 79, 83})
-    EXPECT_LT(Strength(chord, Hz(silent)) * 10, weakest) << "key " << silent << " stays quiet";
+    EXPECT_LT(ToneStrength(chord, kAudioRate, KeyHz(silent)) * 10, weakest)
+        << "key " << silent << " stays quiet";
   for (const int key : {74, 78, 81}) EXPECT_TRUE(Staff().Piano().Lit(key)) << key;
   EXPECT_FALSE(Staff().Piano().Lit(79));
   ListenToTheEnd();
@@ -233,8 +214,9 @@ TEST_F(TStaffWindowPlayTest, ANewPlayStopAnotherKeyTheMainWindowsScaleOrClosingE
   TUi(host(), staff).Click(staff.TriadButton(1));
   ear_.Listen(100);
   const std::vector<float> after = ear_.Listen(600);
-  const double a = Strength(after, Hz(69));
-  for (const int key : {67, 71, 74}) EXPECT_GT(Strength(after, Hz(key)), 10 * a) << key;
+  const double a = ToneStrength(after, kAudioRate, KeyHz(69));
+  for (const int key : {67, 71, 74})
+    EXPECT_GT(ToneStrength(after, kAudioRate, KeyHz(key)), 10 * a) << key;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr double kRiseDb = 6.0;
 constexpr int kRiseHops = 3;
 constexpr double kRefractorySeconds = 0.06;
 constexpr double kRestruckHoldsSeconds = 0.1;
+// A pitch holds within this long of the strike that began it.
+constexpr double kSettleSeconds = 0.15;
 
 double Db(double energy) {
   return 10.0 * std::log10(energy + 1e-20);
@@ -102,6 +105,12 @@ std::optional<int> Note(const std::vector<float>& x, size_t from, size_t window,
 }  // namespace
 
 std::vector<int> EstimateNotes(const std::vector<float>& stereo, int rate) {
+  std::vector<int> notes;
+  for (const THeardNote& n : EstimateNoteTimes(stereo, rate)) notes.push_back(n.Note);
+  return notes;
+}
+
+std::vector<THeardNote> EstimateNoteTimes(const std::vector<float>& stereo, int rate) {
   const std::vector<float> x = Decimated(stereo);
   rate /= kDecimation;
   const size_t hop = static_cast<size_t>(rate * kHopSeconds);
@@ -140,11 +149,40 @@ std::vector<int> EstimateNotes(const std::vector<float>& stereo, int rate) {
   const size_t refractory = static_cast<size_t>(rate * kRefractorySeconds);
   const size_t holdsOn = static_cast<size_t>(rate * kRestruckHoldsSeconds);
   const std::vector<size_t> strikes = Strikes(x, rate, floorDb);
-  std::vector<int> notes;
-  for (const TStretch& s : stretches) {
-    notes.push_back(s.Note);
+  const auto seconds = [rate](size_t sample) { return static_cast<double>(sample) / rate; };
+  // A note's time is its strike's: the pitch settles some tens of milliseconds later,
+  // and not alike for every note.
+  const size_t settles = static_cast<size_t>(rate * kSettleSeconds);
+  const auto struck = [&](const TStretch& s) {
+    size_t at = s.From;
     for (size_t strike : strikes)
-      if (strike > s.From + refractory && strike + holdsOn <= s.To) notes.push_back(s.Note);
+      if (strike <= s.From && strike + settles >= s.From) at = strike;
+    return at;
+  };
+  std::vector<THeardNote> notes;
+  for (const TStretch& s : stretches) {
+    notes.push_back({s.Note, seconds(struck(s))});
+    for (size_t strike : strikes)
+      if (strike > s.From + refractory && strike + holdsOn <= s.To)
+        notes.push_back({s.Note, seconds(strike)});
   }
   return notes;
+}
+
+double ToneStrength(const std::vector<float>& stereo, int rate, double hz) {
+  double re = 0, im = 0;
+  const size_t frames = stereo.size() / 2;
+  for (size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i);
+    const double phase = 2 * std::numbers::pi * hz * t / rate;
+    const double window =
+        0.5 - 0.5 * std::cos(2 * std::numbers::pi * t / static_cast<double>(frames));
+    re += window * stereo[2 * i] * std::cos(phase);
+    im += window * stereo[2 * i] * std::sin(phase);
+  }
+  return frames == 0 ? 0 : std::hypot(re, im) / static_cast<double>(frames);
+}
+
+double KeyHz(int key) {
+  return 440.0 * std::pow(2.0, (key - 69) / 12.0);
 }
