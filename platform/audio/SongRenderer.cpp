@@ -20,7 +20,9 @@ uint64_t TSongRenderer::FrameOf(uint64_t timeUs) const {
 
 void TSongRenderer::Start(const TMidiSong* song, uint64_t play) {
   bufferFrame_ = 0;
-  if (synth_ && (fadeLeft_ > 0 || synth_->Sounding())) {
+  // What still sounds of the last song but is not heard any more (a released note's
+  // tail) is cut, so that a new play does not wait for a fade nobody would hear.
+  if (synth_ && (fadeLeft_ > 0 || (synth_->Sounding() && heard_))) {
     waiting_ = TPlay{song, play};
     FadeOut();
   } else {
@@ -113,4 +115,6 @@ void TSongRenderer::Render(float* stereo, int frames) {
     if (fadeLeft_ > 0) Fade(out, count);
     done += count;
   }
+  heard_ = std::any_of(stereo, stereo + 2 * frames,
+                       [](float v) { return v > kInaudible || v < -kInaudible; });
 }

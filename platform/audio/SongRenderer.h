@@ -33,7 +33,10 @@ class TSongRenderer {
   // none renders silence.
   void SetSynthesizer(TSynthesizer* synthesizer);
   TSynthesizer* Synthesizer() const { return synth_; }
-  // Plays `song` from its beginning, at once when nothing sounds, else after the fade.
+  // A sound below this level (-60 dBFS) is not heard: it ends without a fade.
+  static constexpr float kInaudible = 0.001f;
+
+  // Plays `song` from its beginning, at once when nothing is heard, else after the fade.
   // `play` names this play for TakeEnded. The song must stay until the renderer has
   // been told of another or stopped.
   void Start(const TMidiSong* song, uint64_t play);
@@ -71,7 +74,8 @@ class TSongRenderer {
   uint64_t endFrame_ = 0;
   std::optional<TPlay> waiting_;  // starts when the fade is over
   int fadeFrames_ = 0;
-  int fadeLeft_ = 0;  // 0 when no fade runs
+  int fadeLeft_ = 0;    // 0 when no fade runs
+  bool heard_ = false;  // whether the last buffer rendered reached kInaudible
   uint64_t ended_ = 0;
   TPlace place_;
   int bufferFrame_ = 0;  // of the buffer rendering, where the current stretch ends

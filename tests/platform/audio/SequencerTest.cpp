@@ -8,6 +8,7 @@
 
 #include "platform/audio/MediaError.h"
 #include "platform/audio/Sequencer.h"
+#include "platform/audio/SongRenderer.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/audio/Synthesizer.h"
 #include "tests/harness/PitchEstimate.h"
@@ -158,6 +159,29 @@ TEST_F(SequencerTest, EndingASoundingScaleCutsItWithoutAClickOrAHangingNote) {
     RunPostedTasks();
     EXPECT_EQ(finished, ending.Then.empty() ? 0 : 1);
   }
+}
+
+TEST_F(SequencerTest, APlayAfterTheLastSongFellBelowHearingStartsWithoutAFade) {
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({60}, 200000));
+  sequencer.Play();
+  // Until the note's release tail is below -60 dBFS in a whole buffer, but still sounds.
+  Render(0.5);
+  std::vector<float> buffer;
+  for (int i = 0; i < 2000; ++i) {
+    buffer = host().PullAudio(256);
+    if (Peak(buffer) < TSongRenderer::kInaudible) break;
+  }
+  ASSERT_LT(Peak(buffer), TSongRenderer::kInaudible) << "the tail never fell below hearing";
+  ASSERT_GT(Peak(buffer), 0.0f) << "the tail had ended: nothing to fade";
+  sequencer.Play();
+  const std::vector<float> sound = Render(0.5);
+  size_t heard = 0;
+  while (heard < sound.size() / 2 && std::fabs(sound[2 * heard]) <= TSongRenderer::kInaudible)
+    ++heard;
+  // A fade would hold the note back by its 5 ms.
+  EXPECT_LT(heard, static_cast<size_t>(rate_ * TSongRenderer::kFadeUs / 1000000))
+      << "the play waited for a fade";
 }
 
 TEST_F(SequencerTest, ClosingTwiceAndStoppingWhenClosedDoNothing) {
@@ -322,11 +346,11 @@ TEST_F(SequencerTest, WhatIsHeardCountsTheOutputsDelayFromTheFirstSoundToTheEnd)
   pullMs(6);
   EXPECT_EQ(sequencer.HeardUs(), std::nullopt) << "after the end left the output";
 
-  // A stop, or another player's open, ends what is heard at once. The last notes still
-  // ring as the play starts: it follows their fade.
+  // A stop, or another player's open, ends what is heard at once. What still rings of
+  // the last notes is below hearing by now: the play starts at once.
   sequencer.Play();
   pullMs(100);
-  EXPECT_EQ(sequencer.HeardUs(), 85000u);
+  EXPECT_EQ(sequencer.HeardUs(), 90000u);
   sequencer.Stop();
   EXPECT_EQ(sequencer.HeardUs(), std::nullopt);
   EXPECT_EQ(sequencer.LeavesOutputNs(0), std::nullopt);
