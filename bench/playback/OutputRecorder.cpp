@@ -30,18 +30,32 @@ int64_t FramesNs(int64_t frames) {
 }  // namespace
 
 TOutputRecorder::TOutputRecorder(const std::string& server, const std::string& source) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 2};
-  pa_buffer_attr attr{};
-  attr.maxlength = static_cast<uint32_t>(-1);
-  attr.fragsize = kFragmentFrames * 2 * sizeof(float);
-  int error = 0;
-  pa_simple* stream = pa_simple_new(server.c_str(), "tonmira bench", PA_STREAM_RECORD,
-                                    source.c_str(), "output", &spec, nullptr, &attr, &error);
-  if (!stream)
-    throw std::runtime_error(std::string("cannot record the sink: ") + pa_strerror(error));
-  stream_ = stream;
   loudness_.reserve(static_cast<size_t>(kRate) * 600);
-  thread_ = std::thread([this] { Run(); });
+  std::string failure;
+  std::atomic<bool> started = false;
+  thread_ = std::thread([&, server, source] {
+    // Fragments must arrive when they are due, whatever else the machine does: the
+    // recorder's thread, and the main loop thread libpulse starts for it, which inherits
+    // its policy, run real-time where this process may.
+    sched_param param{};
+    param.sched_priority = 30;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 2};
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.fragsize = kFragmentFrames * 2 * sizeof(float);
+    int error = 0;
+    stream_ = pa_simple_new(server.c_str(), "tonmira bench", PA_STREAM_RECORD, source.c_str(),
+                            "output", &spec, nullptr, &attr, &error);
+    if (!stream_) failure = std::string("cannot record the sink: ") + pa_strerror(error);
+    started = true;
+    if (stream_) Run();
+  });
+  while (!started) std::this_thread::yield();
+  if (!failure.empty()) {
+    thread_.join();
+    throw std::runtime_error(failure);
+  }
 }
 
 TOutputRecorder::~TOutputRecorder() {
@@ -51,10 +65,6 @@ TOutputRecorder::~TOutputRecorder() {
 }
 
 void TOutputRecorder::Run() {
-  // Fragments must arrive when they are due, whatever else the machine does.
-  sched_param param{};
-  param.sched_priority = 30;
-  pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
   float fragment[2 * kFragmentFrames];
   while (!stop_) {
     int error = 0;

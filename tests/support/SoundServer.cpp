@@ -1,5 +1,7 @@
 #include "tests/support/SoundServer.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,6 +9,23 @@
 #include <stdexcept>
 
 #include "tests/support/Wait.h"
+
+namespace {
+
+// Every thread of the server under the real-time policy PulseAudio gives its own sink
+// thread, where this process may set it. Its main thread, which the server keeps under the
+// normal scheduler, carries each buffer between a client and the sink when shared memory is
+// off; with a busy loop on every core it loses its turn for longer than a client's buffer
+// lasts, and every client drops out, however its own audio thread runs.
+void RunRealtime(pid_t server) {
+  sched_param param{};
+  param.sched_priority = 5;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task"))
+    sched_setscheduler(std::stoi(task.path().filename().string()), SCHED_RR, &param);
+}
+
+}  // namespace
 
 TSoundServer::TSoundServer() : socket_((folder_.Path() / "native").string()) {
   const std::string home = folder_.Path().string();
@@ -23,6 +42,7 @@ TSoundServer::TSoundServer() : socket_((folder_.Path() / "native").string()) {
                 std::chrono::milliseconds(20));
   if (!listens || server_->Wait(0))
     throw std::runtime_error("the private PulseAudio server did not start");
+  RunRealtime(server_->Pid());
 }
 
 std::vector<std::string> TSoundServer::ClientEnv() const {
