@@ -3,8 +3,13 @@
 # AppStream metainfo) into the template po/tonmira.pot, and merges the template into
 # each catalogue po/<language>.po, where a new text then waits untranslated for its
 # translator. Run it after marking, changing or removing a text.
+#
+# With --template FILE it writes the template to FILE and touches nothing in po/: the
+# tests compare that with po/tonmira.pot, to find a text marked but not yet gathered.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+template=po/tonmira.pot
+[ "${1:-}" = --template ] && template=$(realpath -m "$2")
 
 # Only the program's own layers: the tests, benchmarks and build tools show nothing to a
 # user.
@@ -13,13 +18,14 @@ common=(--from-code=UTF-8 --add-comments=Translators: --add-location=file
   --package-name=Tonmira --msgid-bugs-address=developers@tonmira.org --copyright-holder=
   --foreign-user)
 xgettext "${common[@]}" --force-po --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
-  --keyword=NC_:1c,2 --keyword=P_:1,2 --keyword=CP_:1c,2,3 -o po/tonmira.pot "${sources[@]}"
-xgettext "${common[@]}" --join-existing --language=Desktop -o po/tonmira.pot \
+  --keyword=NC_:1c,2 --keyword=P_:1,2 --keyword=CP_:1c,2,3 -o "$template" "${sources[@]}"
+xgettext "${common[@]}" --join-existing --language=Desktop -o "$template" \
   app/desktop/org.tonmira.Tonmira.desktop
-xgettext "${common[@]}" --join-existing -o po/tonmira.pot \
+xgettext "${common[@]}" --join-existing -o "$template" \
   app/desktop/org.tonmira.Tonmira.metainfo.xml
 # The template's date would change it on every run; its texts are UTF-8.
-sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' po/tonmira.pot
+sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' "$template"
+[ "$template" = po/tonmira.pot ] || exit 0
 
 while read -r language; do
   [[ $language == \#* || -z $language ]] && continue
