@@ -126,21 +126,39 @@ void TForm1::NameDiscs() {
 }
 
 void TForm1::SelectKey(const TKeyRow& row) {
+  const TKeyTexts texts = KeyTextsOf(row);
   if (ShowsKeyTableTexts()) {
     Label1->SetCaption(std::string(row.Signature));
     Label18->SetCaption(std::string(row.MajorScale));
     Label19->SetCaption(std::string(row.MinorScale));
   } else {
-    const TKeyTexts texts = KeyTextsOf(row);
     const int size = -Font()->Height();
     SetFittedCaption(*Label1, texts.Signature, size);
     SetFittedCaption(*Label18, texts.MajorScale, size);
     SetFittedCaption(*Label19, texts.MinorScale, size);
   }
+  TellChosenKey(row, texts);
   chosen_ = &row;
   if (TStaffWindow* staff = TStaffWindow::Current()) staff->ShowKey(KeyOfRow(row));
   if (BitCheckBox1->Checked()) PlayScale(row.MajorFile);
   if (BitCheckBox2->Checked()) PlayScale(row.MinorFile);
+}
+
+// The fields keep what they draw as their text, for a braille display and a reader's
+// review of the screen, and are named in words. The chosen disc says the result as its
+// description: a screen reader presents a change of the description of what has the
+// focus, once. It is set before the disc takes the focus (after a double click with
+// the mouse, as a button takes the focus when it is clicked), so that the reader hears
+// it with the disc and only then; cleared first, so that the same key chosen again is
+// heard again.
+void TForm1::TellChosenKey(const TKeyRow& row, const TKeyTexts& texts) {
+  Label1->SetAccessibleName(texts.SpokenSignature);
+  Label18->SetAccessibleName(texts.SpokenMajorScale);
+  Label19->SetAccessibleName(texts.SpokenMinorScale);
+  if (chosen_) Named<TPanel>(*this, chosen_->Disc)->SetAccessibleDescription("");
+  TPanel* disc = Named<TPanel>(*this, row.Disc);
+  disc->SetAccessibleDescription(ChosenKeySentence(texts));
+  if (!disc->Focused() && disc->CanFocus()) disc->SetFocus();
 }
 
 // Opening closes what the player had open, so a scale still sounding stops first.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/key_table.h"
+#include "app/main_window_texts.h"
 #include "platform/classes/Events.h"
 #include "platform/classes/Translation.h"
 #include "platform/forms/Form.h"
@@ -74,6 +75,8 @@ class TForm1 : public TForm {
   // With other note names: the discs named as the keys' texts name them.
   void NameDiscs();
   void PlayScale(std::string_view file);
+  // Tells a screen reader the chosen key in words.
+  void TellChosenKey(const TKeyRow& row, const TKeyTexts& texts);
 
   // The row of the disc double-clicked last, which the staff window shows too.
   const TKeyRow* chosen_ = nullptr;

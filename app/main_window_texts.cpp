@@ -20,9 +20,16 @@ std::string SpokenKeyName(std::string_view discLabel) {
   return name + " major";
 }
 
-std::string ScaleText(const TPitch& tonic, TScaleKind kind, const TNoteNaming& naming) {
-  const TOctaveScale scale = RisingScale(tonic, kind);
-  return ScaleShortText(std::vector<TPitch>(scale.begin(), scale.end()), naming);
+// A key as a listener hears it, its tonic said in words: "E flat minor" (KeyName writes
+// "Eb minor", as a title shows it).
+std::string SpokenKey(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
+  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
+                naming.Spoken(key.Tonic));
+}
+
+std::vector<TPitch> ScaleOf(const TKey& key, TScaleKind kind) {
+  const TOctaveScale scale = RisingScale(ScaleTonic(key, kind), kind);
+  return {scale.begin(), scale.end()};
 }
 
 constexpr std::array<TLayoutText, 13> kLayoutTexts{{
@@ -55,22 +62,42 @@ bool ShowsKeyTableTexts() {
 }
 
 TKeyTexts KeyTextsOf(const TKeyRow& row) {
-  if (ShowsKeyTableTexts())
-    return {std::string(row.DiscLabel), SpokenKeyName(row.DiscLabel), std::string(row.Signature),
-            std::string(row.MajorScale), std::string(row.MinorScale)};
   const TKey key = CircleOfFifths()[static_cast<size_t>(&row - kKeyTable.data())];
   const TNoteNaming naming = ProgramNoteNaming();
   const TMusicWords words = TranslatedMusicWords();
+  const std::vector<TPitch> major = ScaleOf(key, TScaleKind::Major);
+  const std::vector<TPitch> minor = ScaleOf(key, TScaleKind::NaturalMinor);
   TKeyTexts texts;
-  // The table's lower-case disc names are the English letters' own form.
-  texts.DiscLabel = naming.System == TNoteNameSystem::English ? std::string(row.DiscLabel)
-                                                              : naming.Written(key.Tonic);
-  texts.SpokenName = FillIn(words.MajorKey, "tonic", naming.Spoken(key.Tonic));
-  texts.Signature = SignatureShortText(key.Signature(), naming, words);
-  texts.MajorScale = ScaleText(key.Tonic, TScaleKind::Major, naming);
-  texts.MinorScale =
-      ScaleText(ScaleTonic(key, TScaleKind::NaturalMinor), TScaleKind::NaturalMinor, naming);
+  if (ShowsKeyTableTexts()) {
+    texts = {std::string(row.DiscLabel), SpokenKeyName(row.DiscLabel), std::string(row.Signature),
+             std::string(row.MajorScale), std::string(row.MinorScale)};
+  } else {
+    // The table's lower-case disc names are the English letters' own form.
+    texts.DiscLabel = naming.System == TNoteNameSystem::English ? std::string(row.DiscLabel)
+                                                                : naming.Written(key.Tonic);
+    texts.SpokenName = SpokenKey(key, naming, words);
+    texts.Signature = SignatureShortText(key.Signature(), naming, words);
+    texts.MajorScale = ScaleShortText(major, naming);
+    texts.MinorScale = ScaleShortText(minor, naming);
+  }
+  texts.SpokenSignature = SignatureInWords(key.Signature(), naming, words);
+  texts.SpokenMajorScale = SpokenNoteList(major, naming, words);
+  texts.SpokenMinorKey = SpokenKey(key.Relative(), naming, words);
+  texts.SpokenMinorScale = SpokenNoteList(minor, naming, words);
   return texts;
+}
+
+std::string ChosenKeySentence(const TKeyTexts& texts) {
+  // Translators: said by a screen reader when a key is chosen: "G major: one sharp, F
+  // sharp. Major scale: G, A, B, C, D, E, F sharp, G. Relative minor, E minor: E, F
+  // sharp, G, A, B, C, D, E."
+  return FormatText(_("{key}: {signature}. Major scale: {major_notes}. Relative minor, {minor}: "
+                      "{minor_notes}."),
+                    {{"key", texts.SpokenName},
+                     {"signature", texts.SpokenSignature},
+                     {"major_notes", texts.SpokenMajorScale},
+                     {"minor", texts.SpokenMinorKey},
+                     {"minor_notes", texts.SpokenMinorScale}});
 }
 
 std::span<const TLayoutText> MainWindowLayoutTexts() {

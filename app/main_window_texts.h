@@ -17,6 +17,13 @@ struct TKeyTexts {
   std::string Signature;
   std::string MajorScale;
   std::string MinorScale;
+  // The fields in words a speech engine says right, from the music core in the
+  // program's note names and language: "one sharp, F sharp", "G, A, B, C, D, E, F
+  // sharp, G", and the relative minor's name, "E minor", with its scale.
+  std::string SpokenSignature;
+  std::string SpokenMajorScale;
+  std::string SpokenMinorKey;
+  std::string SpokenMinorScale;
 };
 
 // Whether the window shows the key table's own texts: English, with English note names.
@@ -24,6 +31,11 @@ bool ShowsKeyTableTexts();
 
 // The key of `row`, named as the window names it.
 TKeyTexts KeyTextsOf(const TKeyRow& row);
+
+// What a screen reader says once a key is chosen: "G major: one sharp, F sharp. Major
+// scale: G, A, B, C, D, E, F sharp, G. Relative minor, E minor: E, F sharp, G, A, B, C,
+// D, E."
+std::string ChosenKeySentence(const TKeyTexts& texts);
 
 // A component of the layout whose text a translation gives: its name and the English
 // text, a key for Translation::Text that the layout holds as it stands.

@@ -50,7 +50,9 @@ const TClassInfo& TControl::StaticClass() {
           .AccessibleName([](const TControl& c) {
             return c.AccessibleName().empty() ? c.Caption() : c.AccessibleName();
           })
-          .AccessibleDescription(&TControl::Hint)
+          .AccessibleDescription([](const TControl& c) {
+            return c.AccessibleDescription().empty() ? c.Hint() : c.AccessibleDescription();
+          })
           .AccessibleStates(&AccessibleControlStates)
           .AccessibleScreenRect([](const TControl& c) {
             const TPoint o = c.ClientToScreen({0, 0});
@@ -249,6 +251,12 @@ void TControl::SetAccessibleName(const std::string& name) {
   if (name == accessibleName_) return;
   accessibleName_ = name;
   AccessibleChanged(*this, TAccessibleChange::Name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  if (description == accessibleDescription_) return;
+  accessibleDescription_ = description;
+  AccessibleChanged(*this, TAccessibleChange::Description);
 }
 
 void TControl::SetName(const std::string& name) {

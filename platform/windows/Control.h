@@ -96,6 +96,10 @@ class TControl : public TComponent {
   // disc's "G major"); empty to use the caption.
   const std::string& AccessibleName() const { return accessibleName_; }
   void SetAccessibleName(const std::string& name);
+  // What a screen reader says of the control beyond its name (a chosen key's signature
+  // and scales, in words); empty to use the hint.
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(const std::string& description);
   void SetName(const std::string& name) override;
 
   TColor Color() const { return color_; }
@@ -210,6 +214,7 @@ class TControl : public TComponent {
   TControlStyle style_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
   std::string caption_;
   std::string accessibleName_;
+  std::string accessibleDescription_;
   TColor color_ = clWindow;
   bool parentColor_ = true;
   std::unique_ptr<TFont> font_;

@@ -18,6 +18,12 @@
 namespace {
 
 constexpr const char* kCover = "cover over the circle of keys: lift it to choose a key";
+constexpr const char* kChosenG =
+    "G major: one sharp, F sharp. Major scale: G, A, B, C, D, E, F sharp, G. Relative minor, "
+    "E minor: E, F sharp, G, A, B, C, D, E.";
+constexpr const char* kChosenD =
+    "D major: two sharps, F sharp, C sharp. Major scale: D, E, F sharp, G, A, B, C sharp, D. "
+    "Relative minor, B minor: B, C sharp, D, E, F sharp, G, A, B.";
 
 class ScreenReaderE2eTest : public MainWindowE2eTest {
  protected:
@@ -93,7 +99,13 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
   LiftCover();
   Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
   Step("Right to G", {"Right"}, {"G major push button."});
-  Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+  const std::vector<std::string> chosen = Step("Enter chooses G", {"Return"}, {kChosenG});
+  const std::vector<std::string> next =
+      Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+  EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kChosenG) +
+                std::count(next.begin(), next.end(), kChosenG),
+            1)
+      << "the result was said more than once";
   Step("Tab to the first play box", {"Tab"}, {"play major scale check box not checked."});
   Step("Space ticks it", {"space"}, {"checked"});
   Step("back to the circle", {"shift+Tab", "shift+Tab"}, {"G major push button."});
@@ -116,6 +128,16 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
   Step("Orca starts", {}, {"Tonmira frame.", std::string(kCover) + " panel."});
   LiftCover();
   Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
+  const TKeyRow& d = *FindKeyRow("Panel3");
+  DoubleClick(d.Left + 16, d.Top + 16);
+  const std::vector<std::string> chosen =
+      Step("a double click on D", {}, {"D major push button.", kChosenD});
+  const std::vector<std::string> next =
+      Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+  EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kChosenD) +
+                std::count(next.begin(), next.end(), kChosenD),
+            1)
+      << "the result was said more than once";
 }
 
 }  // namespace
