@@ -4,11 +4,13 @@
 # benchmarks are defined.
 
 # The program finds its data files (the help file, the MIDI files) by bare name in the
-# current directory, and runs from the output folder: copy them there.
-file(GLOB _tonmira_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/data/*)
+# current directory, and runs from the output folder: copy them there, the help file's
+# translations in folders named by their languages' codes.
+file(GLOB_RECURSE _tonmira_data CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/app/data
+     ${CMAKE_SOURCE_DIR}/app/data/*)
 set(_tonmira_data_copies)
-foreach(source IN LISTS _tonmira_data)
-  get_filename_component(name ${source} NAME)
+foreach(name IN LISTS _tonmira_data)
+  set(source ${CMAKE_SOURCE_DIR}/app/data/${name})
   set(copy ${TONMIRA_OUTPUT_DIR}/${name})
   add_custom_command(
     OUTPUT ${copy}

@@ -255,7 +255,8 @@ THelpFile THelpFile::Parse(std::string_view text, const std::string& fileName) {
 }
 
 THelpFile THelpFile::Load(const std::string& name) {
-  const TDataFile file = ReadDataFile(name, kHelpMaxFileSize);
+  const TDataFile file =
+      ReadDataFile(name, kHelpMaxFileSize, LanguageFolders(DataFolders(), Translation::Language()));
   return Parse(file.Bytes, file.Path.string());
 }
 

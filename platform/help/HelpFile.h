@@ -71,7 +71,8 @@ struct THelpTopic {
 class THelpFile {
  public:
   // Finds, reads and parses the help file `name`, as ReadDataFile finds and reads a data
-  // file (it throws its EDataFileError); its path names it in error messages.
+  // file (it throws its EDataFileError), its translation into the program's language
+  // first (LanguageFolders); its path names it in error messages.
   static THelpFile Load(const std::string& name);
   // Parses help text; `fileName` names it in error messages.
   static THelpFile Parse(std::string_view text, const std::string& fileName);

@@ -184,6 +184,18 @@ std::vector<fs::path> DataFolders(const fs::path& current, const fs::path& progr
   return folders;
 }
 
+std::vector<fs::path> LanguageFolders(const std::vector<fs::path>& folders,
+                                      const std::string& language) {
+  if (language.empty()) return folders;
+  std::vector<fs::path> searched;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    if (fs::is_directory(folder / language, ec)) searched.push_back(folder / language);
+  }
+  searched.insert(searched.end(), folders.begin(), folders.end());
+  return searched;
+}
+
 fs::path ProgramFile() {
   std::error_code ec;
   const fs::path program = fs::read_symlink("/proc/self/exe", ec);

@@ -51,6 +51,13 @@ std::vector<std::filesystem::path> DataFolders();
 std::vector<std::filesystem::path> DataFolders(const std::filesystem::path& current,
                                                const std::filesystem::path& program);
 
+// The folders a data file with a translation is looked for in: the folder named by the
+// language's code ("de", "pt_BR") in each of `folders` that has one, in their order,
+// then `folders` themselves, where the English file lies. For English ("") `folders`
+// alone.
+std::vector<std::filesystem::path> LanguageFolders(
+    const std::vector<std::filesystem::path>& folders, const std::string& language);
+
 // The running program's file, read from the system; empty when it cannot be.
 std::filesystem::path ProgramFile();
 
