@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language.h"
+#include "music/TranslatedMusic.h"
 #include "platform/audio/MediaFile.h"
 #include "platform/audio/Synthesizer.h"
+#include "platform/classes/Translation.h"
 #include "platform/resources/DataFiles.h"
 #include "tests/app/HelpStatements.h"
 #include "tests/app/ProgramRun.h"
@@ -73,6 +76,82 @@ const THelpStatement kStatements[] = {
        EXPECT_EQ(Parse({"--scale", "8"}).Scale, 8);
        for (const char* wrong : {"0", "9", "1.5", "two"})
          EXPECT_EQ(Parse({"--scale", wrong}).Action, TCommandLine::TAction::Fail) << wrong;
+     }},
+    {"TheLanguageOption", "starting",
+     "\"--language CODE\" shows the texts in that language: de (German), en (English), es "
+     "(Spanish), fr (French), it (Italian), nl (Dutch) or pt_BR (Brazilian Portuguese).",
+     [](T&) {
+       const struct {
+         const char* Code;
+         const char* Usage;
+       } languages[] = {{"de", "Aufruf: "}, {"en", "Usage: "}, {"es", "Uso: "},
+                        {"fr", "Usage : "}, {"it", "Uso: "},   {"nl", "Gebruik: "},
+                        {"pt_BR", "Uso: "}};
+       for (const auto& language : languages) {
+         const TRun run = RunProgram({"LANG=C"}, {"--language", language.Code, "--help"});
+         EXPECT_TRUE(run.Output.starts_with(language.Usage)) << language.Code << ": " << run.Output;
+       }
+     }},
+    {"TheDesktopsLanguage", "starting",
+     "Without it, Tonmira speaks the language of the desktop, as its LANGUAGE, LC_ALL, "
+     "LC_MESSAGES or LANG setting names it, and English where it has no translation.",
+     [](T&) {
+       const struct {
+         std::vector<std::string> Env;
+         const char* Usage;
+       } desktops[] = {
+           {{"LANG=de_DE.UTF-8", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}, "Aufruf: "},
+           {{"LANG=C.UTF-8", "LC_ALL", "LC_MESSAGES", "LANGUAGE=fr"}, "Usage : "},
+           {{"LANG=de_DE.UTF-8", "LC_ALL", "LC_MESSAGES=nl_NL.UTF-8", "LANGUAGE"}, "Gebruik: "},
+           {{"LANG=de_DE.UTF-8", "LC_ALL=it_IT.UTF-8", "LANGUAGE"}, "Uso: "},
+           {{"LANG=sv_SE.UTF-8", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}, "Usage: "},
+       };
+       for (const auto& desktop : desktops) {
+         const TRun run = RunProgram(desktop.Env, {"--help"});
+         EXPECT_TRUE(run.Output.starts_with(desktop.Usage)) << desktop.Env[0] << ": " << run.Output;
+       }
+     }},
+    {"TheNoteNamesOption", "starting",
+     "\"--note-names english|german|solfege\" names the notes C D E F G A B, C D E F G A H "
+     "(with Fis for F sharp and B for B flat) or Do Re Mi Fa Sol La Si, whatever the "
+     "language.",
+     [](T&) {
+       const TPitch fSharp{TLetter::F, kSharp, 4}, bFlat{TLetter::B, kFlat, 4};
+       const struct {
+         const char* Value;
+         const char* Names;
+       } systems[] = {{"english", "F# Bb B"}, {"german", "Fis B H"}, {"solfege", "Fa# Sib Si"}};
+       ASSERT_TRUE(Translation::UseLanguage("it", LocaleFolder()));
+       for (const auto& system : systems) {
+         UseNoteNameSystem(Parse({"--note-names", system.Value}).NoteNames);
+         const TNoteNaming naming = ProgramNoteNaming();
+         EXPECT_EQ(naming.Written(fSharp) + " " + naming.Written(bFlat) + " " +
+                       naming.LetterName(TLetter::B),
+                   system.Names)
+             << system.Value;
+       }
+       UseNoteNameSystem(std::nullopt);
+       Translation::UseLanguage("", LocaleFolder());
+     }},
+    {"TheLanguagesOwnNoteNames", "starting",
+     "Without it, the notes are named as the language names them: German and Dutch with their "
+     "letters, French, Italian, Spanish and Portuguese with the syllables.",
+     [](T&) {
+       const struct {
+         const char* Language;
+         const char* Names;
+       } languages[] = {{"de", "Fis B H"},    {"nl", "Fis Bes B"},  {"fr", "Fa# Sib Si"},
+                        {"it", "Fa# Sib Si"}, {"es", "Fa# Sib Si"}, {"pt_BR", "Fá# Sib Si"}};
+       const TPitch fSharp{TLetter::F, kSharp, 4}, bFlat{TLetter::B, kFlat, 4};
+       for (const auto& language : languages) {
+         ASSERT_TRUE(Translation::UseLanguage(language.Language, LocaleFolder()));
+         const TNoteNaming naming = ProgramNoteNaming();
+         EXPECT_EQ(naming.Written(fSharp) + " " + naming.Written(bFlat) + " " +
+                       naming.LetterName(TLetter::B),
+                   language.Names)
+             << language.Language;
+       }
+       Translation::UseLanguage("", LocaleFolder());
      }},
     {"HelpAndVersion", "starting",
      "\"--help\" (or \"-h\") prints a short usage and ends; \"--version\" prints the version "
