@@ -184,8 +184,11 @@ void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     UserMoveTo(std::min<int64_t>(int64_t{position_} + pageSize_, under));
 }
 
+// A drag lasts while the left button is held: a release that went elsewhere (to a box
+// that came up meanwhile) ends it too.
 void TTrackBar::MouseMove(TShiftState shift, int x, int y) {
   TCustomControl::MouseMove(shift, x, y);
+  if (!shift.Contains(ssLeft)) grab_ = -1;
   if (grab_ >= 0) UserMoveTo(ValueAtLeft(x - grab_));
 }
 

@@ -151,9 +151,14 @@ TEST_P(TrackBarTest, TheThumbFollowsADragToThePointerAndStaysInTheRange) {
   for (size_t i = 1; i < changes.size(); ++i) EXPECT_NE(changes[i], changes[i - 1]);
   EXPECT_TRUE(tempo->Focused()) << "a press gives it the focus";
 
-  // Moves after the release drag nothing.
+  // Moves after the release drag nothing, nor do moves without the button after a press
+  // whose release went elsewhere.
   const size_t told = changes.size();
   Ui().Move({left + 20, start.Y});
+  EXPECT_EQ(tempo->Position(), 208);
+  Ui().Press(ThumbMiddle());
+  Ui().Move({left + 20, start.Y});
+  Ui().Move({left + 40, start.Y}, {ssLeft});
   EXPECT_EQ(tempo->Position(), 208);
   EXPECT_EQ(changes.size(), told);
 }
