@@ -44,6 +44,9 @@ class TrackBarTest : public ScaledControlTest {
     return Ui().At(*tempo, {(t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2});
   }
   TColor At(int x, int y) { return Ui().Pixel(*tempo, x, y); }
+  // The slider for member pointers: GCC's sanitizers misread `tempo->*member` inside a
+  // loop of a test body and report a read past the owner's list of components.
+  TTrackBar& Tempo() { return *tempo; }
 
   TTrackBar* tempo = nullptr;
   std::vector<int> changes;  // Position at each OnChange
@@ -68,7 +71,7 @@ TEST_P(TrackBarTest, CodeKeepsTheRangeInOrderAndThePositionInsideItAndRaisesNoth
       {"Max again", &TTrackBar::SetMax, 208, 60, 208, 60},
   };
   for (const auto& w : writes) {
-    (tempo->*w.Set)(w.Value);
+    (Tempo().*w.Set)(w.Value);
     EXPECT_EQ(tempo->Min(), w.Min) << w.Write;
     EXPECT_EQ(tempo->Max(), w.Max) << w.Write;
     EXPECT_EQ(tempo->Position(), w.Position) << w.Write;
