@@ -102,7 +102,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   if (!ShowsKeyTableTexts()) NameDiscs();
   for (const TKeyRow& row : kKeyTable)
     Named<TControl>(*this, row.Disc)->SetAccessibleName(KeyTextsOf(row).SpokenName);
-  Named<TControl>(*this, "SlidePanel1")->SetAccessibleName(CoverName());
+  TSlidePanel* cover = Named<TSlidePanel>(*this, "SlidePanel1");
+  cover->SetAccessibleName(CoverName());
+  cover->SetCollapsedAccessibleName(LiftedCoverName());
 }
 
 void TForm1::TranslateLayoutTexts() {

@@ -91,13 +91,13 @@ std::string ChosenKeySentence(const TKeyTexts& texts) {
   // Translators: said by a screen reader when a key is chosen: "G major: one sharp, F
   // sharp. Major scale: G, A, B, C, D, E, F sharp, G. Relative minor, E minor: E, F
   // sharp, G, A, B, C, D, E."
-  return FormatText(_("{key}: {signature}. Major scale: {major_notes}. Relative minor, {minor}: "
-                      "{minor_notes}."),
+  return FormatText(_("{key}: {signature}. Major scale: {notes}. Relative minor, {minor}: "
+                      "{minornotes}."),
                     {{"key", texts.SpokenName},
                      {"signature", texts.SpokenSignature},
-                     {"major_notes", texts.SpokenMajorScale},
+                     {"notes", texts.SpokenMajorScale},
                      {"minor", texts.SpokenMinorKey},
-                     {"minor_notes", texts.SpokenMinorScale}});
+                     {"minornotes", texts.SpokenMinorScale}});
 }
 
 std::span<const TLayoutText> MainWindowLayoutTexts() {
@@ -106,4 +106,8 @@ std::span<const TLayoutText> MainWindowLayoutTexts() {
 
 const char* CoverName() {
   return _("cover over the circle of keys: lift it to choose a key");
+}
+
+const char* LiftedCoverName() {
+  return _("cover lifted off the circle of keys: lower it to hide them");
 }

@@ -46,5 +46,6 @@ struct TLayoutText {
 // Every text of the layout but the discs' names, which KeyTextsOf gives, and the title.
 std::span<const TLayoutText> MainWindowLayoutTexts();
 
-// The cover's name for a screen reader.
+// The cover's names for a screen reader, down over the circle and lifted off it.
 const char* CoverName();
+const char* LiftedCoverName();

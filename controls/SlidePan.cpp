@@ -57,6 +57,11 @@ const TClassInfo& TSlidePanel::StaticClass() {
           // One action moves the handle all the way, as Enter does: out when the panel is
           // collapsed, in otherwise. Its handle and drag line are its face, not controls.
           .AccessibleRole(TAccessibleRole::Panel)
+          .AccessibleName([](const TSlidePanel& p) {
+            if (p.Collapsed() && !p.CollapsedAccessibleName().empty())
+              return p.CollapsedAccessibleName();
+            return p.AccessibleName().empty() ? p.Caption() : p.AccessibleName();
+          })
           .AccessibleActions([](TSlidePanel& p) {
             if (p.Collapsed())
               return std::vector<TAccessibleAction>{
@@ -163,6 +168,22 @@ bool TSlidePanel::Collapsed() const {
   int16_t min, max;
   DragLimits(min, max);
   return TAlong{Horizontal()}.Size(*this) <= min;
+}
+
+void TSlidePanel::SetCollapsedAccessibleName(const std::string& name) {
+  if (name == FCollapsedName) return;
+  FCollapsedName = name;
+  FToldCollapsed = Collapsed();
+  AccessibleChanged(*this, TAccessibleChange::Name);
+}
+
+void TSlidePanel::BoundsChanged(const TRect& oldBounds) {
+  TPanel::BoundsChanged(oldBounds);
+  if (FCollapsedName.empty()) return;
+  const bool collapsed = Collapsed();
+  if (collapsed == FToldCollapsed) return;
+  FToldCollapsed = collapsed;
+  AccessibleChanged(*this, TAccessibleChange::Name);
 }
 
 void TSlidePanel::KeyDown(uint16_t& key, TShiftState shift) {

@@ -63,6 +63,11 @@ class TSlidePanel : public TPanel {
   void Expand();
   // At the smallest size a drag allows.
   bool Collapsed() const;
+  // What a screen reader calls the panel while it is collapsed (a cover lifted), when
+  // that differs from its name at other times; the reader is told as the panel comes to
+  // its smallest size or leaves it.
+  const std::string& CollapsedAccessibleName() const { return FCollapsedName; }
+  void SetCollapsedAccessibleName(const std::string& name);
   // Tab comes to the panel though it is no tab stop, for its keys: the arrow keys along
   // the handle's axis move the handle all the way in their direction, and Enter or the
   // space bar expands a collapsed panel and collapses any other.
@@ -71,6 +76,9 @@ class TSlidePanel : public TPanel {
 
   TPanel* HandlePanel() const { return FHandlePanel; }
   TSlide* Slide() const { return FSlide; }
+
+ protected:
+  void BoundsChanged(const TRect& oldBounds) override;
 
  private:
   void UpdateHandle();
@@ -101,4 +109,6 @@ class TSlidePanel : public TPanel {
   int16_t FMaxSize = 0;
   bool FHandleVisible = false;
   std::string FVersion;
+  std::string FCollapsedName;
+  bool FToldCollapsed = false;  // whether it was collapsed when last its name was told
 };

@@ -24,7 +24,9 @@ const TClassInfo& TWinControl::StaticClass() {
           .AccessibleRole(TAccessibleRole::Panel)
           .AccessibleStates([](const TWinControl& c) -> TAccessibleStates {
             TAccessibleStates states = 0;
-            if (c.TabStop() && c.CanFocus()) states |= asFocusable;
+            // What Tab reaches, and the members of a focus group, which the arrow keys reach.
+            if (c.Focused() || ((c.TabReaches() || c.FocusGroup()) && c.CanFocus()))
+              states |= asFocusable;
             if (c.Focused()) states |= asFocused;
             return states;
           })

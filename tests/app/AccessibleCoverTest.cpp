@@ -1,7 +1,8 @@
 // What the cover hides on the main window is out of a screen reader's reach too: not
 // showing, and its actions refused, until the cover is lifted, which the reader hears of;
-// the menus' commands run with their menus closed.
+// the cover's name says whether it is up; the menus' commands run with their menus closed.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "controls/BtChkBox.h"
@@ -24,6 +25,20 @@ class TStateLog : public TAccessibilityListener {
     return std::find(Told.begin(), Told.end(), &object) != Told.end();
   }
   std::vector<const TObject*> Told;
+};
+
+// How often the bridge would be told of a change of one object's name.
+class TNameLog : public TAccessibilityListener {
+ public:
+  explicit TNameLog(const TObject& object) : object_(object) { SetAccessibilityListener(this); }
+  ~TNameLog() override { SetAccessibilityListener(nullptr); }
+  void Changed(TObject& object, TAccessibleChange change) override {
+    if (&object == &object_ && change == TAccessibleChange::Name) Told++;
+  }
+  int Told = 0;
+
+ private:
+  const TObject& object_;
 };
 
 class TAccessibleCoverTest : public TMainWindowTest {
@@ -57,6 +72,29 @@ TEST_F(TAccessibleCoverTest, UnderTheCoverNothingShowsOrActsUntilItIsLifted) {
   const std::vector<TAccessibleAction> lower = AccessibleView::Actions(cover);
   ASSERT_EQ(lower.size(), 1u);
   EXPECT_EQ(lower[0].Name, "expand");
+}
+
+// Its name says whether it is down or up, and the reader hears of each change as the
+// cover reaches the top or leaves it, by keys, by a drag or by a reader's action; not
+// at every step of a drag.
+TEST_F(TAccessibleCoverTest, TheCoversNameSaysWhetherItIsDownOrUp) {
+  TSlidePanel& cover = Get<TSlidePanel>("SlidePanel1");
+  const std::string down = "cover over the circle of keys: lift it to choose a key";
+  const std::string up = "cover lifted off the circle of keys: lower it to hide them";
+  EXPECT_EQ(AccessibleView::Name(cover), down);
+  TNameLog log(cover);
+  Ui().Key(vkReturn);
+  EXPECT_EQ(AccessibleView::Name(cover), up);
+  EXPECT_EQ(log.Told, 1);
+  Ui().Key(vkReturn);
+  EXPECT_EQ(AccessibleView::Name(cover), down);
+  EXPECT_EQ(log.Told, 2);
+  Uncover();
+  EXPECT_EQ(AccessibleView::Name(cover), up);
+  EXPECT_EQ(log.Told, 3) << "told once for the whole drag";
+  AccessibleView::Actions(cover)[0].Do();
+  EXPECT_EQ(AccessibleView::Name(cover), down);
+  EXPECT_EQ(log.Told, 4);
 }
 
 TEST_F(TAccessibleCoverTest, AMenuCommandRunsWithItsMenuClosed) {

@@ -148,10 +148,14 @@ const THelpStatement kStatements[] = {
        EXPECT_EQ(log.Objects.back(), &t.DiscOf(t.Row("Panel2")));
      }},
     {"TheCoverIsNamed", "screen-reader",
-     "The cover, named \"cover over the circle of keys: lift it to choose a key\".",
+     "The cover, named \"cover over the circle of keys: lift it to choose a key\" while it is "
+     "down and \"cover lifted off the circle of keys: lower it to hide them\" once it is up.",
      [](T& t) {
        EXPECT_EQ(AccessibleView::Name(t.Cover()),
                  "cover over the circle of keys: lift it to choose a key");
+       t.Uncover();
+       EXPECT_EQ(AccessibleView::Name(t.Cover()),
+                 "cover lifted off the circle of keys: lower it to hide them");
      }},
     {"TheHelpPageIsADocument", "screen-reader",
      "The help window, whose page is a document with its text and its links.",
@@ -215,9 +219,24 @@ const THelpStatement kStatements[] = {
        for (const TKeyRow& row : kKeyTable) EXPECT_TRUE(showing(t.DiscOf(row))) << row.Disc;
        EXPECT_TRUE(showing(t.Major()));
      }},
-    {"TheNewTextsAreTold", "screen-reader",
-     "When you choose a key, Tonmira tells the screen reader that the three fields have new "
-     "texts, so that it can read the key signature and the scales.",
+    {"TheChosenKeyIsSaidInWords", "screen-reader",
+     "When you choose a key, with its keys, with the screen reader's command or with a "
+     "double-click, the screen reader says what it is in words: \"G major: one sharp, F sharp. "
+     "Major scale: G, A, B, C, D, E, F sharp, G. Relative minor, E minor: E, F sharp, G, A, B, "
+     "C, D, E.\" The key's disc keeps these words as its description until you choose another.",
+     [](T& t) {
+       t.Uncover();
+       t.DoubleClick(t.Row("Panel2"));
+       EXPECT_EQ(AccessibleView::Description(t.DiscOf(t.Row("Panel2"))),
+                 "G major: one sharp, F sharp. Major scale: G, A, B, C, D, E, F sharp, G. "
+                 "Relative minor, E minor: E, F sharp, G, A, B, C, D, E.");
+       t.DoubleClick(t.Row("Panel3"));
+       EXPECT_EQ(AccessibleView::Description(t.DiscOf(t.Row("Panel2"))), "");
+     }},
+    {"TheFieldsAreNamedInWords", "screen-reader",
+     "The three fields are named in words too, such as \"one sharp, F sharp\", and hold their "
+     "text as Tonmira writes it, such as \"1# f\", for a braille display; see reading the "
+     "signatures.",
      [](T& t) {
        t.Uncover();
        TChangeLog log(TAccessibleChange::Name);
@@ -226,6 +245,8 @@ const THelpStatement kStatements[] = {
          EXPECT_TRUE(log.Has(*field)) << field->Name();
          EXPECT_EQ(AccessibleView::Text(*field).value_or(""), field->Caption());
        }
+       EXPECT_EQ(AccessibleView::Name(*t.Form().Label1), "one sharp, F sharp");
+       EXPECT_EQ(AccessibleView::Text(*t.Form().Label1), "1# f");
      }},
 };
 

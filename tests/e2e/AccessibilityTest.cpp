@@ -91,7 +91,7 @@ TEST_F(AccessibilityE2eTest, AScreenReaderWalksWorksAndReadsTheWholeProgram) {
   // told by its text-changed event.
   const std::vector<std::string> chosen = bus.RunClient("choose-g");
   EXPECT_TRUE(Has(chosen, "cover action\tcollapse"));
-  EXPECT_TRUE(Has(chosen, "G\tenabled sensitive showing visible"));
+  EXPECT_TRUE(Has(chosen, "G\tenabled focusable sensitive showing visible"));
   EXPECT_TRUE(Has(chosen, "inserted\t1# f"));
   EXPECT_TRUE(Has(chosen, "inserted\tG A B C D E F# G "));
   EXPECT_TRUE(Has(chosen, "inserted\tE F# G A B C D E "));

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kCover = "cover over the circle of keys: lift it to choose a key";
+constexpr const char* kLifted = "cover lifted off the circle of keys: lower it to hide them";
 constexpr const char* kChosenG =
     "G major: one sharp, F sharp. Major scale: G, A, B, C, D, E, F sharp, G. Relative minor, "
     "E minor: E, F sharp, G, A, B, C, D, E.";
@@ -64,14 +65,13 @@ class ScreenReaderE2eTest : public MainWindowE2eTest {
     return said;
   }
 
-  // Enter on the cover lifts it; the step waits for the circle to show.
+  // Enter on the cover lifts it; the step waits for the circle to show and for Orca to
+  // say the cover's new name.
   void LiftCover() {
     X().Key("Return");
-    std::vector<std::string> said;
     ASSERT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
         << "Enter did not lift the cover";
-    orca_->WaitToSay([](const std::vector<std::string>&) { return true; }, said, 0);
-    std::cout << "[orca] Enter lifts the cover: " << Transcript(said) << std::endl;
+    Step("Enter lifts the cover", {}, {kLifted});
   }
 
   // Whether `said` holds `expected` in order, others between them allowed.
@@ -101,7 +101,7 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
   Step("Right to G", {"Right"}, {"G major push button."});
   const std::vector<std::string> chosen = Step("Enter chooses G", {"Return"}, {kChosenG});
   const std::vector<std::string> next =
-      Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+      Step("Tab to the cover", {"Tab"}, {std::string(kLifted) + " panel."});
   EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kChosenG) +
                 std::count(next.begin(), next.end(), kChosenG),
             1)
@@ -133,7 +133,7 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
   const std::vector<std::string> chosen =
       Step("a double click on D", {}, {"D major push button.", kChosenD});
   const std::vector<std::string> next =
-      Step("Tab to the cover", {"Tab"}, {std::string(kCover) + " panel."});
+      Step("Tab to the cover", {"Tab"}, {std::string(kLifted) + " panel."});
   EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kChosenD) +
                 std::count(next.begin(), next.end(), kChosenD),
             1)
