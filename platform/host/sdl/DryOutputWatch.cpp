@@ -8,6 +8,7 @@ void TDryOutputWatch::Start(int bufferFrames, int rate) {
   callbacks_ = 0;
   firstNs_ = 0;
   settled_ = false;
+  takingSchedule_ = 0;
   dryRuns_.store(0, std::memory_order_relaxed);
 }
 
@@ -18,6 +19,7 @@ void TDryOutputWatch::Arrived(int64_t clockNs) {
     settled_ = true;
     callbacks_ = 0;
     firstNs_ = clockNs;
+    takingSchedule_ = kSettlingCallbacks;
     return;
   }
   ++callbacks_;
@@ -26,16 +28,18 @@ void TDryOutputWatch::Arrived(int64_t clockNs) {
   const int64_t placeNs =
       firstNs_ + frames / rate_ * 1000000000 + frames % rate_ * 1000000000 / rate_;
   const int64_t lateNs = clockNs - placeNs;
-  if (lateNs >= bufferNs) {
+  if (takingSchedule_ > 0) --takingSchedule_;
+  if (lateNs >= bufferNs && takingSchedule_ == 0) {
     dryRuns_.fetch_add(1, std::memory_order_relaxed);
     firstNs_ = clockNs;
     callbacks_ = 0;
-  } else if (lateNs < 0) {
-    // The schedule keeps to the earliest callbacks, whose server asked with the most in
-    // hand.
+  } else if (lateNs > 0) {
+    // The schedule keeps to the latest callbacks that came in time: a server that asks
+    // for several buffers at once asks for the later ones early.
     firstNs_ += lateNs;
   } else {
-    // And follows a device clock that runs a little slow, a little at a time.
-    firstNs_ += std::min(lateNs, bufferNs * kClockDriftPpm / 1000000);
+    // And comes back, a little at a time, when the server asks earlier for good, or the
+    // device's clock runs a little fast.
+    firstNs_ -= std::min(-lateNs, bufferNs * kClockDriftPpm / 1000000);
   }
 }

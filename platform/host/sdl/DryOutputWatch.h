@@ -1,9 +1,10 @@
 // TDryOutputWatch: sees a device's output run dry from when its render callbacks come.
 // A device asks for each buffer as its sound server runs low, so the callbacks keep to
-// the device's clock: the k-th comes at its place, k buffers after the first, give or take
-// the server's own timing. One that comes a whole buffer or more behind its place was
-// asked for too late for any sound server, which holds about a buffer of ours: the
-// output played silence meanwhile, and the schedule starts afresh from there.
+// the device's clock: the k-th comes k buffers after the first, or earlier when the server
+// asks for several at once, give or take the server's own timing. One that comes a whole
+// buffer or more behind the latest that came in time was asked for too late for any sound
+// server, which holds about a buffer of ours: the output played silence meanwhile, and
+// the schedule starts afresh from there.
 #pragma once
 
 #include <atomic>
@@ -23,8 +24,8 @@ class TDryOutputWatch {
   // as the server takes them, to fill what it holds, and its very first may wait for the
   // server to start the stream.
   static constexpr int kSettlingCallbacks = 16;
-  // How far the device's clock may run slower than the monotonic clock, in parts per
-  // million: the schedule follows callbacks that come late by that much.
+  // How fast the schedule comes back to callbacks that come earlier than it, in parts per
+  // million of the time: a device clock that fast, or a server that asks earlier for good.
   static constexpr int64_t kClockDriftPpm = 200;
 
  private:
@@ -33,5 +34,8 @@ class TDryOutputWatch {
   int64_t callbacks_ = 0;  // since the schedule was last taken
   int64_t firstNs_ = 0;    // where that schedule starts
   bool settled_ = false;
+  // Callbacks left that only place the schedule: the first one taken may have been one of
+  // several the server asked for at once.
+  int takingSchedule_ = 0;
   std::atomic<int> dryRuns_ = 0;
 };

@@ -1,7 +1,8 @@
 // Seeing a device's output run dry from when its render callbacks come: a callback a whole
 // buffer behind its place counts, once, and the schedule starts again from it; the jitter
-// of a sound server's timing, the fast callbacks that fill a new stream, an early one and a
-// device clock a little slower than the monotonic clock do not.
+// of a sound server's timing, the fast callbacks that fill a new stream, bursts of them from
+// a server that asks for several at once, an early one and a device clock a little slower
+// or faster than the monotonic clock do not.
 #include "platform/host/sdl/DryOutputWatch.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,15 @@ const TArrivals kCases[] = {
      [](int k, int64_t place) { return place + (k == 800 ? kBufferNs - 300000 : 0); }, 0},
     {"two stalls", 3000,
      [](int k, int64_t place) { return place + Stalled(k, 800) + Stalled(k, 2000); }, 2},
+    {"bursts of four callbacks every four buffers, as a server with a larger period asks", 2000,
+     [](int k, int64_t) { return int64_t{k / 4} * 4 * kFrames * 1000000000 / kRate; }, 0},
+    {"a stall of a buffer and a bit amid bursts", 2000,
+     [](int k, int64_t) {
+       return int64_t{k / 4} * 4 * kFrames * 1000000000 / kRate + Stalled(k, 800);
+     },
+     1},
+    {"a device clock 150 ppm faster, for five minutes", 52000,
+     [](int, int64_t place) { return place - place / 1000000 * 150; }, 0},
     {"a stall inside the settling callbacks", 2000,
      [](int k, int64_t place) { return place + Stalled(k, 5); }, 0},
 };
