@@ -339,12 +339,12 @@ std::string Spread(const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()));
 }
 
-void PrintAtTheOutput(const TAtTheOutput& heard) {
+void PrintAtTheOutput(const TAtTheOutput& heard, const char* server) {
   std::printf(
       "At the output: the X server's second press of a double click to the first sound above\n"
-      "-60 dBFS at a private PulseAudio server's sink, %zu interleaved rounds; the bare\n"
+      "-60 dBFS at a private %s server's sink, %zu interleaved rounds; the bare\n"
       "program is bare_sdl_tone, of the same audio settings (median, min to max)\n\n",
-      heard.Program.WarmMs.size());
+      server, heard.Program.WarmMs.size());
   std::printf("  %-44s %-26s %-26s %s\n", "", "tonmira", "bare SDL program", "goal");
   const auto row = [](const char* what, const std::string& a, const std::string& b,
                       const char* goal) {
@@ -376,13 +376,16 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--first-open") return FirstOpenChild();
   // --at-the-output alone measures only what a listener hears; --latency-msec N asks the
   // sound server for N ms of both programs' sound, as PULSE_LATENCY_MSEC does; --rounds
-  // and --scales give fewer or more of each.
+  // and --scales give fewer or more of each; --pipewire plays through PipeWire's
+  // pipewire-pulse instead of PulseAudio.
   bool outputOnly = false;
   int rounds = 12, scales = 20;
+  bool pipeWire = false;
   std::vector<std::string> outputEnv;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--at-the-output") outputOnly = true;
+    if (arg == "--pipewire") pipeWire = true;
     if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
     if (arg == "--scales" && i + 1 < argc) scales = std::atoi(argv[++i]);
     if (arg == "--latency-msec" && i + 1 < argc)
@@ -390,8 +393,8 @@ int main(int argc, char** argv) {
   }
   try {
     const TAtTheOutput heard =
-        MeasureAtTheOutput(TONMIRA_PROGRAM, BARE_SDL_TONE, rounds, scales, outputEnv);
-    PrintAtTheOutput(heard);
+        MeasureAtTheOutput(pipeWire, TONMIRA_PROGRAM, BARE_SDL_TONE, rounds, scales, outputEnv);
+    PrintAtTheOutput(heard, pipeWire ? "PipeWire (pipewire-pulse)" : "PulseAudio");
     if (outputOnly) return 0;
     const TFirstOpens first = FirstOpens(self.string(), 10);
     const double warm = WarmOpenMs(50);

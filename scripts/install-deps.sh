@@ -18,8 +18,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xauth pulseaudio pulseaudio-utils
   # bench/playback's recorder of the private sound server and listener of the X server's
-  # presses.
-  libpulse-dev libxi-dev
+  # presses, and PipeWire with its PulseAudio front end for its --pipewire figures.
+  libpulse-dev libxi-dev pipewire pipewire-pulse wireplumber
   # The screen reader's end-to-end test: a private session bus, the accessibility bus and
   # its registry, and the client library the Orca screen reader uses.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi

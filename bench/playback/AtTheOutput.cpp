@@ -16,9 +16,9 @@
 #include "bench/playback/BusyCores.h"
 #include "bench/playback/OutputRecorder.h"
 #include "bench/playback/PressListener.h"
+#include "bench/playback/PrivateServers.h"
 #include "platform/forms/Menus.h"
 #include "tests/support/Process.h"
-#include "tests/support/SoundServer.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
 
@@ -62,7 +62,7 @@ std::string Scheduling(pid_t pid, const std::string& prefix) {
 // One of the two programs on the shared X server, sound server and recorder.
 class TPlayer {
  public:
-  TPlayer(TXServer& x, const TSoundServer& pulse, std::vector<std::string> argv,
+  TPlayer(TXServer& x, const TPrivateServer& pulse, std::vector<std::string> argv,
           const std::vector<std::string>& extraEnv, bool tonmira)
       : x_(x), tonmira_(tonmira) {
     std::vector<std::string> env = x.ClientEnv();
@@ -123,12 +123,13 @@ class TPlayer {
 
 class TSession {
  public:
-  TSession(const std::string& program, const std::string& bare, double toneSeconds,
-           const std::vector<std::string>& extraEnv)
-      : recorder_(ServerOf(pulse_), "tonmira_test.monitor"),
+  TSession(std::unique_ptr<TPrivateServer> server, const std::string& program,
+           const std::string& bare, double toneSeconds, const std::vector<std::string>& extraEnv)
+      : pulse_(std::move(server)),
+        recorder_(pulse_->Address(), TPrivateServer::kMonitor),
         presses_(x_.Name()),
-        program_(x_, pulse_, {program}, extraEnv, true),
-        bare_(x_, pulse_, {bare, std::to_string(toneSeconds)}, extraEnv, false) {}
+        program_(x_, *pulse_, {program}, extraEnv, true),
+        bare_(x_, *pulse_, {bare, std::to_string(toneSeconds)}, extraEnv, false) {}
 
   // From the second press of a double click on `player` to its first sound, in ms; waits
   // for the sound to end.
@@ -151,7 +152,7 @@ class TSession {
   }
   // Waits until both programs' outputs rest: no stream left on the server.
   void WaitForRest() {
-    if (!WaitUntil([&] { return pulse_.PlaybackStreams() == 0; }, 20000,
+    if (!WaitUntil([&] { return pulse_->PlaybackStreams() == 0; }, 20000,
                    std::chrono::milliseconds(50)))
       throw std::runtime_error("an output did not rest");
   }
@@ -163,28 +164,22 @@ class TSession {
     return recorder_.SilentRuns(from, NowNs(), kAudible, kDropoutFrames);
   }
 
-  TSoundServer pulse_;
+  std::unique_ptr<TPrivateServer> pulse_;
   TXServer x_;
   TOutputRecorder recorder_;
   TPressListener presses_;
   TPlayer program_, bare_;
-
- private:
-  static std::string ServerOf(const TSoundServer& pulse) {
-    for (const std::string& s : pulse.ClientEnv())
-      if (s.starts_with("PULSE_SERVER=")) return s.substr(13);
-    return {};
-  }
 };
 
 }  // namespace
 
-TAtTheOutput MeasureAtTheOutput(const std::string& program, const std::string& bare, int rounds,
-                                int scales, const std::vector<std::string>& extraEnv) {
+TAtTheOutput MeasureAtTheOutput(bool pipeWire, const std::string& program, const std::string& bare,
+                                int rounds, int scales, const std::vector<std::string>& extraEnv) {
+  const auto server = [&] { return pipeWire ? StartPipeWire() : StartPulseAudio(); };
   TAtTheOutput result;
   {
     // A short tone, so that the bare program's rounds take little time.
-    TSession s(program, bare, 0.3, extraEnv);
+    TSession s(server(), program, bare, 0.3, extraEnv);
     for (int round = 0; round <= rounds; ++round)
       for (TPlayer* player : {&s.program_, &s.bare_}) {
         TClickToSound& figures = player == &s.program_ ? result.Program : result.Bare;
@@ -204,7 +199,7 @@ TAtTheOutput MeasureAtTheOutput(const std::string& program, const std::string& b
   }
   {
     // A tone as long as a scale, 4.5 s.
-    TSession s(program, bare, 4.5, extraEnv);
+    TSession s(server(), program, bare, 4.5, extraEnv);
     s.ClickToSound(s.program_);
     s.ClickToSound(s.bare_);
     const TBusyCores busy;

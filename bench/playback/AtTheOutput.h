@@ -1,4 +1,5 @@
-// What a listener hears of the real program through a private PulseAudio server, beside
+// What a listener hears of the real program through a private sound server (PulseAudio,
+// or PipeWire's pipewire-pulse), beside
 // a bare SDL program of the same audio settings (bare_sdl_tone), measured in one run with
 // their rounds interleaved: from the X server's second press of a double click to the
 // first sound above -60 dBFS at the sink, from rest and warm; and, with a busy loop on
@@ -23,5 +24,6 @@ struct TAtTheOutput {
 
 // `extraEnv` is added to both programs' environments (PULSE_LATENCY_MSEC=30 measures the
 // old buffering). Throws std::runtime_error when a program or a sound does not come.
-TAtTheOutput MeasureAtTheOutput(const std::string& program, const std::string& bare, int rounds,
-                                int scales, const std::vector<std::string>& extraEnv = {});
+TAtTheOutput MeasureAtTheOutput(bool pipeWire, const std::string& program, const std::string& bare,
+                                int rounds, int scales,
+                                const std::vector<std::string>& extraEnv = {});

@@ -14,8 +14,11 @@ namespace {
 
 // A fragment of 1.5 ms: the placement is that close.
 constexpr int kFragmentFrames = 64;
-// A fragment that arrives this much later than the placement says was lost behind it.
-constexpr int64_t kLostAfterNs = 3000000;
+// A fragment that arrives this much later than the placement says has sound lost behind
+// it: the server drops what a recorder does not take before its buffer of seconds fills.
+// A server that runs in periods of its own (PipeWire's quantum, some 20 ms) hands over a
+// period's fragments at once, later than the placement by up to a period.
+constexpr int64_t kLostAfterNs = 100000000;
 
 int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(

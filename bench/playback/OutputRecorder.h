@@ -2,8 +2,9 @@
 // monitor, with each frame's time on the monotonic clock: the moment the sink played it,
 // as a listener would hear it. The recorder reads small fragments at a real-time
 // priority; a frame's time follows from the sink's own clock (its frames come at the
-// rate), placed by the fragment that arrived soonest after it was played. A stretch the
-// recorder lost starts a new placement, and is counted.
+// rate), placed by the fragment that arrived soonest after it was played, to within a
+// fragment (1.5 ms), the same for every program measured. A stretch the recorder lost
+// starts a new placement, and is counted.
 #pragma once
 
 #include <atomic>
