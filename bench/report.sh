@@ -40,6 +40,20 @@ ratio=$(awk -F': ' '/medians/ { split($2, a, " "); print a[1] }' <<<"$startup")
 row "start-up to the first frame (median)" "${program:-?} ms (${ratio:-?} x)" \
   "bare SDL window ${bare:-?} ms" "at most 1.1 x the bare window"
 
+# The staff and keyboard window: its headless figures, then its own table of the real
+# program under Xvfb, from one run.
+staff=$(./staff_window --benchmark_format=csv 2>/dev/null || true)
+staff_time() {  # benchmark-name
+  awk -F, -v name="\"$1\"" '$1 == name { printf "%.3f %s", $3, $5 }' <<<"$staff"
+}
+row "View command to the staff window's frame" "$(staff_time ViewCommand)" \
+  "the very first $(staff_time ViewCommandVeryFirst/iterations:1)" "under 16.7 ms (a frame)"
+row "  a change of key to its frame, 1x" "$(staff_time KeyChange/1)" "" "under 2 ms"
+row "  a change of key to its frame, 2x" "$(staff_time KeyChange/2)" "" "under 2 ms"
+row "  a change of scale to its frame, 1x" "$(staff_time ScaleChange/1)" "" "under 2 ms"
+row "  a change of scale to its frame, 2x" "$(staff_time ScaleChange/2)" "" "under 2 ms"
+staff_real=$(awk '/^The staff window under Xvfb/ { on = 1; next } on && NF' <<<"$staff")
+
 # Scale playback prints its own table, figure and goal; its rows join this one.
 playback=$(./playback 2>&1 | awk '/measured/ { on = 1; next } on && NF')
 
@@ -51,6 +65,9 @@ printf '%s\n' "${rows[@]}"
 echo
 echo "Scale playback (measured, goal):"
 printf '%s\n' "$playback"
+echo
+echo "The staff window under Xvfb, through a private PulseAudio server (measured, goal):"
+printf '%s\n' "$staff_real"
 echo
 # Where the start-up's time went, phase by phase, for a regression to be found.
 awk '/^Where tonmira/ { on = 1 } on' <<<"$startup"

@@ -133,6 +133,14 @@ TScreenshot TXServer::Screenshot() {
   return shot;
 }
 
+uint32_t TXServer::PixelAt(int x, int y) {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the screen of " + name_);
+  const auto rgb = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+  XDestroyImage(image);
+  return rgb;
+}
+
 std::set<unsigned long> TXServer::TopLevelWindows() {
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;

@@ -47,6 +47,8 @@ class TXServer {
   // Waits until the window has the keyboard focus; false when it did not get it in time.
   bool WaitForFocus(unsigned long window, int timeoutMs = 10000);
   TScreenshot Screenshot();
+  // One pixel of the screen, 0xRRGGBB: cheap enough to watch a spot for a change.
+  uint32_t PixelAt(int x, int y);
 
   // The windows on the screen now, to tell a new one by.
   std::set<unsigned long> TopLevelWindows();
