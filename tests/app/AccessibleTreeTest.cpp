@@ -69,29 +69,36 @@ class TAccessibleTreeTest : public TMainWindowTest {
         EXPECT_EQ(role, r.Role) << r.Kind;
         break;
       }
-    if (s & asFocused) EXPECT_TRUE(s & asFocusable) << "focused but not focusable";
-    if (s & asShowing) EXPECT_TRUE(s & asVisible) << "showing but not visible";
-    if (s & asChecked) EXPECT_TRUE(s & asCheckable) << "checked but not checkable";
+    EXPECT_TRUE(!(s & asFocused) || (s & asFocusable)) << "focused but not focusable";
+    EXPECT_TRUE(!(s & asShowing) || (s & asVisible)) << "showing but not visible";
+    EXPECT_TRUE(!(s & asChecked) || (s & asCheckable)) << "checked but not checkable";
     if (auto* c = dynamic_cast<TWinControl*>(&object)) {
       const bool reached = c->TabReaches() || c->FocusGroup();
       EXPECT_EQ((s & asFocusable) != 0, c->Focused() || (reached && c->CanFocus()));
       EXPECT_EQ((s & asFocused) != 0, c->Focused());
     }
-    if (auto* box = dynamic_cast<TBitCheckBox*>(&object))
+    if (auto* box = dynamic_cast<TBitCheckBox*>(&object)) {
       EXPECT_EQ((s & asChecked) != 0, box->Checked());
-    if (auto* radio = dynamic_cast<TRadioButton*>(&object))
+    }
+    if (auto* radio = dynamic_cast<TRadioButton*>(&object)) {
       EXPECT_EQ((s & asChecked) != 0, radio->Checked());
-    if (auto* control = dynamic_cast<TControl*>(&object); control && !control->Enabled())
+    }
+    if (auto* control = dynamic_cast<TControl*>(&object); control && !control->Enabled()) {
       EXPECT_FALSE(s & asEnabled);
+    }
     if (Worked(role)) {
       EXPECT_FALSE(name.empty()) << "what can be worked has a name";
       EXPECT_FALSE(AccessibleView::Actions(object).empty()) << "and an action";
     }
-    if (Is<TControl>(object) && !(s & asShowing))
+    if (Is<TControl>(object) && !(s & asShowing)) {
       EXPECT_FALSE(AccessibleView::CanAct(object)) << "acts while it does not show";
-    if (role == TAccessibleRole::Label) EXPECT_TRUE(AccessibleView::Text(object).has_value());
-    if (role == TAccessibleRole::Image)
+    }
+    if (role == TAccessibleRole::Label) {
+      EXPECT_TRUE(AccessibleView::Text(object).has_value());
+    }
+    if (role == TAccessibleRole::Image) {
       EXPECT_FALSE(AccessibleView::ImageDescription(object).empty());
+    }
     if (role == TAccessibleRole::Slider) {
       const auto value = AccessibleView::Value(object);
       ASSERT_TRUE(value.has_value());
