@@ -45,6 +45,7 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
 
   // --- 2. Telling readers of changes ---------------------------------------------------
   void Changed(TObject& object, TAccessibleChange change) override;
+  bool KeyTaken(const TAccessibleKey& key) override;
 
   void StartPump() { pump_ = std::make_unique<TGlibPump>(*atk); }
   // Tells a reader that has just begun to listen which window is active and what has the
@@ -217,6 +218,32 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
   if (pump_) pump_->Wake();
 }
 
+// The bridge's key listeners, each with its data; the bridge hangs one on as it starts
+// and asks the registry, which asks the reader, whether the reader takes the key.
+std::map<guint, std::pair<AtkKeySnoopFunc, gpointer>>& KeyListeners() {
+  static std::map<guint, std::pair<AtkKeySnoopFunc, gpointer>> listeners;
+  return listeners;
+}
+
+bool TBridge::KeyTaken(const TAccessibleKey& key) {
+  std::string text = key.Text;
+  AtkKeyEventStruct event{};
+  event.type = key.Press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  event.state = key.State;
+  event.keyval = key.Keysym;
+  event.length = static_cast<gint>(text.size());
+  event.string = text.data();
+  event.keycode = key.Keycode;
+  event.timestamp = key.Time;
+  bool taken = false;
+  // A copy: a listener may remove itself.
+  const auto listeners = KeyListeners();
+  for (const auto& [id, listener] : listeners)
+    taken = listener.first(&event, listener.second) != 0 || taken;
+  if (pump_) pump_->Wake();
+  return taken;
+}
+
 void TBridge::TellName(AtkObject* node) {
   TAtkNodeData& d = DataOf(node);
   const std::string name = d.Name();
@@ -356,6 +383,16 @@ void RemoveGlobalEventListener(guint id) {
   Hooks().erase(it);
 }
 
+guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data) {
+  static guint last = 0;
+  KeyListeners()[++last] = {listener, data};
+  return last;
+}
+
+void RemoveKeyEventListener(guint id) {
+  KeyListeners().erase(id);
+}
+
 AtkObject* GetRoot() {
   return bridge ? bridge->Root() : nullptr;
 }
@@ -374,6 +411,8 @@ void InstallUtility() {
   auto* util = static_cast<AtkUtilClass*>(atk->TypeClassRef(atk->UtilGetType()));
   util->add_global_event_listener = AddGlobalEventListener;
   util->remove_global_event_listener = RemoveGlobalEventListener;
+  util->add_key_event_listener = AddKeyEventListener;
+  util->remove_key_event_listener = RemoveKeyEventListener;
   util->get_root = GetRoot;
   util->get_toolkit_name = GetToolkitName;
   util->get_toolkit_version = GetToolkitVersion;

@@ -130,10 +130,24 @@ enum class TAccessibleChange : uint8_t {
   Description,
 };
 
+// A key pressed or let go, as the window system describes it (THostEvent's Keysym,
+// Keycode, KeyState and KeyText), which a screen reader hears before the program.
+struct TAccessibleKey {
+  bool Press = true;
+  uint32_t Keysym = 0;
+  uint16_t Keycode = 0;
+  uint32_t State = 0;
+  std::string Text;
+  uint32_t Time = 0;
+};
+
 class TAccessibilityListener {
  public:
   virtual ~TAccessibilityListener() = default;
   virtual void Changed(TObject& object, TAccessibleChange change) = 0;
+  // Offers a key to the screen reader first; true when it took the key for a command of
+  // its own, and the program then does nothing with it.
+  virtual bool KeyTaken(const TAccessibleKey&) { return false; }
 };
 
 // The one listener, set while the accessibility bridge runs; none by default, and then
@@ -142,4 +156,8 @@ void SetAccessibilityListener(TAccessibilityListener* listener);
 TAccessibilityListener* AccessibilityListener();
 inline void AccessibleChanged(TObject& object, TAccessibleChange change) {
   if (TAccessibilityListener* l = AccessibilityListener()) l->Changed(object, change);
+}
+inline bool AccessibleKeyTaken(const TAccessibleKey& key) {
+  TAccessibilityListener* l = AccessibilityListener();
+  return l && l->KeyTaken(key);
 }

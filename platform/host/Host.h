@@ -113,6 +113,16 @@ struct THostEvent {
   int Width = 0, Height = 0;  // the new size, for Resize, in screen pixels
   int Wheel = 0;              // notches turned, away from the user positive
   uint32_t Time = 0;          // milliseconds
+  // A key as the window system itself describes it, for a screen reader that hears the
+  // keys before the program takes them: on X11 the keysym (with Shift's level applied),
+  // the hardware keycode, the modifier and group state, and the text the key types, or
+  // its keysym's name ("Return", "KP_Add") when it types nothing printable. None
+  // (Keysym 0) where the window system gives none. A key press the platform has no code
+  // for comes as KeyDown or KeyUp with Key 0, for the screen reader alone.
+  uint32_t Keysym = 0;
+  uint16_t Keycode = 0;
+  uint32_t KeyState = 0;
+  std::string KeyText;
 };
 
 class THost {

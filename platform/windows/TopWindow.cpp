@@ -89,8 +89,21 @@ void TTopWindow::Dispatch(const THostEvent& hostEvent) {
       break;
     case THostEventType::KeyDown:
     case THostEventType::KeyUp:
+      // A screen reader hears each key first; what it takes for itself, and the
+      // character that key types, the window never sees.
+      if (e.Keysym) {
+        charsTaken_ = AccessibleKeyTaken({.Press = e.Type == THostEventType::KeyDown,
+                                          .Keysym = e.Keysym,
+                                          .Keycode = e.Keycode,
+                                          .State = e.KeyState,
+                                          .Text = e.KeyText,
+                                          .Time = e.Time});
+        if (charsTaken_) break;
+      }
+      if (acceptsInput_ && e.Key) focus_.Dispatch(e, nonClient_);
+      break;
     case THostEventType::Char:
-      if (acceptsInput_) focus_.Dispatch(e, nonClient_);
+      if (acceptsInput_ && !charsTaken_) focus_.Dispatch(e, nonClient_);
       break;
     case THostEventType::Expose:
       // A new window has everything pending: paint it all and present it once, so that

@@ -87,6 +87,7 @@ class TTopWindow {
   THostWindow hostWindow_;
   TNonClientArea* nonClient_ = nullptr;
   bool acceptsInput_ = true;
+  bool charsTaken_ = false;  // a screen reader took the last key: drop what it types
   TWindowPainter painter_;
   TMouseRouter mouse_;
   TKeyboardFocus focus_;

@@ -74,12 +74,15 @@ class ScreenReaderE2eTest : public MainWindowE2eTest {
     Step("Enter lifts the cover", {}, {kLifted});
   }
 
-  // Whether `said` holds `expected` in order, others between them allowed.
+  // Whether `said` holds `expected` in order, others between them allowed; an expected
+  // utterance ending in "*" is its beginning.
   static bool Contains(const std::vector<std::string>& said,
                        const std::vector<std::string>& expected) {
     auto at = said.begin();
     for (const std::string& e : expected) {
-      at = std::find(at, said.end(), e);
+      at = std::find_if(at, said.end(), [&e](const std::string& s) {
+        return e.ends_with('*') ? s.starts_with(e.substr(0, e.size() - 1)) : s == e;
+      });
       if (at == said.end()) return false;
       ++at;
     }
@@ -110,12 +113,10 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
   Step("Space ticks it", {"space"}, {"checked"});
   Step("back to the circle", {"shift+Tab", "shift+Tab"}, {"G major push button."});
   Step("Left to C", {"Left"}, {"C major push button."});
-  const std::vector<std::string> error =
-      Step("Enter chooses C, whose scale is missing", {"Return"}, {"alert Error."});
-  EXPECT_TRUE(
-      std::any_of(error.begin(), error.end(),
-                  [](const std::string& s) { return s.find("cmaj.mid") != std::string::npos; }))
-      << "the error box's text was not read: " << Transcript(error);
+  Step("Orca's where am I (keys reach Orca through the program)", {"KP_Enter"},
+       {"C major push button."});
+  Step("Enter chooses C, whose scale is missing", {"Return"},
+       {"alert Error.", "Cannot find the file cmaj.mid in *"});
   Step("Enter closes the box", {"Return"}, {"Tonmira frame.", "C major push button."});
   Step("Help, Help from the menu", {"F10", "Right", "Right", "Down", "Down", "Return"},
        {"Tonmira Help frame."});

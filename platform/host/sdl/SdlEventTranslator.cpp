@@ -115,6 +115,10 @@ bool TSdlEventTranslator::AltAccelerators() const {
   return (modifiers_ & KMOD_ALT) && !(modifiers_ & KMOD_CTRL);
 }
 
+void TSdlEventTranslator::NoteWindowSystemKey(THostEvent key) {
+  windowSystemKey_ = std::move(key);
+}
+
 void TSdlEventTranslator::Translate(const SDL_Event& e, std::vector<THostEvent>& out) {
   THostEvent h;
   h.Time = e.common.timestamp;
@@ -157,8 +161,15 @@ void TSdlEventTranslator::Translate(const SDL_Event& e, std::vector<THostEvent>&
     case SDL_KEYUP: {
       modifiers_ = e.key.keysym.mod;
       h.Key = SdlKeyToKeyCode(e.key.keysym);
-      if (!h.Key) return;
       h.Type = e.type == SDL_KEYDOWN ? THostEventType::KeyDown : THostEventType::KeyUp;
+      if (windowSystemKey_ && windowSystemKey_->Type == h.Type) {
+        h.Keysym = windowSystemKey_->Keysym;
+        h.Keycode = windowSystemKey_->Keycode;
+        h.KeyState = windowSystemKey_->KeyState;
+        h.KeyText = std::move(windowSystemKey_->KeyText);
+      }
+      windowSystemKey_.reset();
+      if (!h.Key && !h.Keysym) return;
       h.Window = e.key.windowID;
       h.Shift = Shift(false);
       out.push_back(h);
@@ -166,6 +177,7 @@ void TSdlEventTranslator::Translate(const SDL_Event& e, std::vector<THostEvent>&
       // accelerator comes from the key press itself; its text input is dropped below.
       if (e.type == SDL_KEYDOWN && AltAccelerators() && IsLetterOrDigitCode(h.Key)) {
         const bool upper = ((modifiers_ & KMOD_SHIFT) != 0) != ((modifiers_ & KMOD_CAPS) != 0);
+        h = THostEvent{.Window = h.Window, .Shift = h.Shift, .Key = h.Key};
         h.Type = THostEventType::Char;
         h.Char = static_cast<char>(h.Key >= 'A' && !upper ? h.Key - 'A' + 'a' : h.Key);
         h.Key = 0;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/host/Host.h"
@@ -18,6 +19,9 @@ class TSdlEventTranslator {
   // the order SDL queued them: the modifier state is followed from the key events, not
   // read from SDL, which may already have seen later key releases.
   void Translate(const SDL_Event& e, std::vector<THostEvent>& out);
+  // The window system's own description of the key event SDL reports next (it passes
+  // the X event on just before its own), which that key event then carries.
+  void NoteWindowSystemKey(THostEvent key);
 
  private:
   // The modifiers, and for mouse events the buttons held too.
@@ -26,4 +30,5 @@ class TSdlEventTranslator {
 
   uint16_t modifiers_ = KMOD_NONE;  // SDL_Keymod as of the last key event
   uint16_t buttons_ = 0;            // ssLeft, ssRight, ssMiddle held
+  std::optional<THostEvent> windowSystemKey_;
 };

@@ -23,6 +23,7 @@
 #include "platform/host/sdl/X11Errors.h"
 #include "platform/host/sdl/X11Frame.h"
 #include "platform/host/sdl/X11Instances.h"
+#include "platform/host/sdl/X11Keys.h"
 #include "platform/host/sdl/X11Resources.h"
 
 namespace {
@@ -125,6 +126,8 @@ struct TSdlHost::TState {
   void Accept(const SDL_Event& e) {
     if (e.type == SDL_SYSWMEVENT) {
       FollowX11WindowManager(e.syswm.msg);
+      THostEvent key;
+      if (ReadX11Key(e.syswm.msg, key)) Translator.NoteWindowSystemKey(std::move(key));
       return;
     }
     if (e.type == WakeEvent) {

@@ -169,6 +169,40 @@ TEST(SdlEventTranslator, UnknownKeysMakeNoKeyEvents) {
             "");
 }
 
+// The X event SDL passes on just before its own key event describes that key for a
+// screen reader; a key the platform has no code for then comes too, with code 0, and
+// without the X event it still makes nothing. The description goes with one key event
+// only, and only of its own kind.
+TEST(SdlEventTranslator, TheWindowSystemsKeyGoesWithTheNextKeyEventOfItsKind) {
+  TSdlEventTranslator t;
+  const auto x = [](THostEventType type, uint32_t keysym, uint16_t keycode, std::string text) {
+    return THostEvent{.Type = type,
+                      .Keysym = keysym,
+                      .Keycode = keycode,
+                      .KeyState = 0x10,
+                      .KeyText = std::move(text)};
+  };
+  std::vector<THostEvent> out;
+  t.NoteWindowSystemKey(x(THostEventType::KeyDown, 0xFF53, 114, "Right"));
+  t.Translate(KeyEvent(SDL_KEYDOWN, SDLK_RIGHT, KMOD_NONE), out);
+  t.Translate(KeyEvent(SDL_KEYUP, SDLK_RIGHT, KMOD_NONE), out);
+  t.NoteWindowSystemKey(x(THostEventType::KeyUp, 0xFFE5, 66, "Caps_Lock"));
+  t.Translate(KeyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK, KMOD_CAPS), out);
+  t.NoteWindowSystemKey(x(THostEventType::KeyUp, 0xFFE5, 66, "Caps_Lock"));
+  t.Translate(KeyEvent(SDL_KEYUP, SDLK_CAPSLOCK, KMOD_CAPS), out);
+  ASSERT_EQ(out.size(), 3u) << Describe(out);
+  EXPECT_EQ(out[0].Key, vkRight);
+  EXPECT_EQ(out[0].Keysym, 0xFF53u);
+  EXPECT_EQ(out[0].Keycode, 114);
+  EXPECT_EQ(out[0].KeyState, 0x10u);
+  EXPECT_EQ(out[0].KeyText, "Right");
+  EXPECT_EQ(out[1].Type, THostEventType::KeyUp);
+  EXPECT_EQ(out[1].Keysym, 0u) << "the press's description went with the press alone";
+  EXPECT_EQ(out[2].Type, THostEventType::KeyUp);
+  EXPECT_EQ(out[2].Key, 0) << "Caps Lock has no code of the platform's";
+  EXPECT_EQ(out[2].KeyText, "Caps_Lock");
+}
+
 TEST(SdlEventTranslator, AltWithALetterOrDigitTypesOneCharacterPerPress) {
   struct Case {
     const char* Name;
