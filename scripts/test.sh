@@ -62,13 +62,14 @@ stage_sanitize() {
   # The stress test runs here too, for the leak checker.
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L 'headless|stress'
   # The end-to-end tests that meet a real sound server (a private PulseAudio), so that
-  # the leak checker watches the program through a whole session with it, and through a
-  # lost server. Left out:
+  # the leak checker watches the program through a whole session with it (the staff
+  # window's too), and through a lost server. Left out:
   # - AccessibilityE2eTest.AScreenReaderWalksWorksAndReadsTheWholeProgram, which plays
   #   a scale only on its way through the window; the session with the server is the
   #   whole-program test's.
   sound_server_tests=(
     WholeProgramE2eTest
+    StaffWindowE2eTest
     'SdlHostSoundTest\.LostSoundServer'
     'SoundFaultsE2eTest\.TheSoundServerLost'
   )

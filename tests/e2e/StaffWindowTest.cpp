@@ -101,6 +101,15 @@ TEST_F(StaffWindowE2eTest, TheViewMenuOpensItADoubleClickShowsGAndItPlaysTheHarm
   const std::vector<float> dSharpMinor = RecordUntilQuiet([&] { ClickInStaff(kPlay); });
   EXPECT_EQ(EstimateNotes(dSharpMinor, kRate), (std::vector<int>{63, 65, 66, 68, 70, 71, 74, 75}))
       << "D# E# F# G# A# B C## D#";
+
+  // Escape closes the window and the keyboard comes back to the main window, where File >
+  // Close ends the program with 0 (and, in the sanitizers' build, its leak check).
+  X().Key("Escape");
+  ASSERT_TRUE(X().WaitForFocus(window_)) << "the keyboard did not come back";
+  X().Key("F10");
+  X().Key("Down");
+  X().Key("Return");
+  EXPECT_EQ(program_->Wait(10000), 0);
 }
 
 TEST_F(StaffWindowE2eTest, ATriadSoundsItsThreeNotesAtOnce) {
