@@ -12,12 +12,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/key_table.h"
 #include "bench/playback/BusyCores.h"
+#include "bench/playback/MainWindowInput.h"
 #include "bench/playback/OutputRecorder.h"
 #include "bench/playback/PressListener.h"
 #include "bench/playback/PrivateServers.h"
-#include "platform/forms/Menus.h"
 #include "tests/support/Process.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
@@ -74,19 +73,14 @@ class TPlayer {
     if (!WaitUntil([&] { return x.NewWindowShows(before, 40, 20, tonmira); }, 20000))
       throw std::runtime_error(argv[0] + " showed no window");
     place_ = x.NewWindowPlace(before);
-    if (tonmira) TickPlayMajor();
+    if (tonmira) UncoverAndTickPlayMajor(x, place_);
   }
 
   // A double click where the program plays: G's disc, or the bare window.
   void DoubleClick() {
-    int x = place_.Left + 80, y = place_.Top + 60;
-    if (tonmira_) {
-      const TKeyRow& g = *FindKeyRow("Panel2");
-      x = place_.Left + g.Left + 16;
-      y = place_.Top + kMenuBarHeight + g.Top + 16;
-    }
-    x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", "2",
-                "--delay", "80", "1"});
+    if (tonmira_) return DoubleClickG(x_, place_);
+    x_.Xdotool({"mousemove", std::to_string(place_.Left + 80), std::to_string(place_.Top + 60),
+                "click", "--repeat", "2", "--delay", "80", "1"});
   }
   pid_t Pid() const { return process_->Pid(); }
   // The lines it wrote so far that say the output ran dry.
@@ -96,25 +90,6 @@ class TPlayer {
   }
 
  private:
-  void TickPlayMajor() {
-    const int midX = place_.Left + 569 / 2;
-    const auto at = [&](int x, int clientY) {
-      return std::vector<std::string>{"mousemove", std::to_string(x),
-                                      std::to_string(place_.Top + kMenuBarHeight + clientY)};
-    };
-    std::vector<std::string> drag = at(midX, 389);
-    drag.insert(drag.end(), {"mousedown", "1"});
-    for (int y = 373; y > 12; y -= 16) {
-      const std::vector<std::string> move = at(midX, y);
-      drag.insert(drag.end(), move.begin(), move.end());
-    }
-    drag.insert(drag.end(), {"mouseup", "1"});
-    x_.Xdotool(drag);
-    std::vector<std::string> tick = at(place_.Left + 390, 256);
-    tick.insert(tick.end(), {"click", "1"});
-    x_.Xdotool(tick);
-  }
-
   TXServer& x_;
   bool tonmira_;
   std::unique_ptr<TProcess> process_;

@@ -12,8 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/key_table.h"
-#include "platform/forms/Menus.h"
+#include "bench/playback/MainWindowInput.h"
 #include "tests/support/Process.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Wait.h"
@@ -77,33 +76,10 @@ class TProgramRun {
   pid_t Pid() const { return tonmira_->Pid(); }
 
   // Up with the cover, tick "play major scale"; then a double click on G starts its scale.
-  void TickPlayMajor() {
-    const int midX = window_.Left + 569 / 2;
-    std::vector<std::string> drag = MoveTo(midX, 389);
-    drag.insert(drag.end(), {"mousedown", "1"});
-    for (int y = 373; y > 12; y -= 16) {
-      const std::vector<std::string> move = MoveTo(midX, y);
-      drag.insert(drag.end(), move.begin(), move.end());
-    }
-    drag.insert(drag.end(), {"mouseup", "1"});
-    xvfb_.Xdotool(drag);
-    std::vector<std::string> tick = MoveTo(window_.Left + 390, 256);
-    tick.insert(tick.end(), {"click", "1"});
-    xvfb_.Xdotool(tick);
-  }
-  void DoubleClickG() {
-    const TKeyRow& g = *FindKeyRow("Panel2");
-    std::vector<std::string> dbl = MoveTo(window_.Left + g.Left + 16, g.Top + 16);
-    dbl.insert(dbl.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
-    xvfb_.Xdotool(dbl);
-  }
+  void TickPlayMajor() { UncoverAndTickPlayMajor(xvfb_, window_); }
+  void DoubleClickG() { ::DoubleClickG(xvfb_, window_); }
 
  private:
-  // An xdotool move to a point given in screen x and the client area's y.
-  std::vector<std::string> MoveTo(int x, int clientY) const {
-    return {"mousemove", std::to_string(x), std::to_string(window_.Top + kMenuBarHeight + clientY)};
-  }
-
   TXServer xvfb_;
   std::unique_ptr<TProcess> tonmira_;
   TWindowGeometry window_;
