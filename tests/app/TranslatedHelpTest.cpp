@@ -1,6 +1,7 @@
-// Every translation of the help file has the English file's topics in the same order, and
-// in each topic the same links in the same order; it names its notes as its language does
-// (never the English "F#"), and it is the file the help viewer shows in that language.
+// Every language has a translation of the help file, with the English file's topics in the
+// same order and in each topic the same links in the same order; it names its notes as its
+// language does (never the English "F#"), and it is the file the help viewer shows in that
+// language.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,6 +64,11 @@ std::vector<std::string> TranslatedLanguages() {
   for (const std::string_view language : ProgramLanguages())
     if (std::filesystem::exists(kData / language / "tonmira.HLP")) languages.emplace_back(language);
   return languages;
+}
+
+TEST(TranslatedHelp, EveryLanguageHasItsOwn) {
+  EXPECT_EQ(TranslatedLanguages(),
+            std::vector<std::string>(ProgramLanguages().begin(), ProgramLanguages().end()));
 }
 
 TEST(TranslatedHelp, HasEveryTopicAndLinkOfTheEnglishInTheSameOrder) {
