@@ -39,6 +39,10 @@ program=$(awk '$1 == "tonmira" && $2 != "/" { print $3 }' <<<"$startup")
 ratio=$(awk -F': ' '/medians/ { split($2, a, " "); print a[1] }' <<<"$startup")
 row "start-up to the first frame (median)" "${program:-?} ms (${ratio:-?} x)" \
   "bare SDL window ${bare:-?} ms" "at most 1.1 x the bare window"
+german=$(awk '$1 == "tonmira," && $2 == "German" { print $4 }' <<<"$startup")
+more=$(awk -F': ' '/in German, more than in English/ { split($2, a, " "); print a[1] }' <<<"$startup")
+row "  in German (median)" "${german:-?} ms (${more:-?} ms)" "in English, same run" \
+  "within 1 ms of English"
 
 # The staff and keyboard window: its headless figures, then its own table of the real
 # program under Xvfb, from one run.

@@ -8,7 +8,9 @@
 //
 // Both times end when the new window's first frame shows on the X server (the bare
 // window's fill, the program's menu bar text), watched every half millisecond. The goal:
-// the program's median at most 1.1 times the bare window's.
+// the program's median at most 1.1 times the bare window's. The program is also started
+// as often in German, in the same turns, from a locale the system has not generated as on
+// a fresh Debian: its median within 1 ms of the English one.
 //
 // Each start of the program also keeps its record of the start-up's phases
 // (TONMIRA_STARTUP_TRACE), and the median of each phase is printed beside the bare
@@ -130,9 +132,11 @@ void ReadRecord(Clock::time_point started, Clock::time_point seen, TPhases& phas
 // X server: for the bare window its face-coloured fill, for the program its menu bar's
 // text. Both are watched the same way, every half millisecond. Given `phases`, the
 // program keeps its record of the start-up, which is read into them.
-double FirstFrame(const char* path, bool text, TPhases* phases = nullptr) {
+double FirstFrame(const char* path, bool text, TPhases* phases = nullptr,
+                  const std::vector<std::string>& settings = {}) {
   const std::set<unsigned long> before = Xvfb().TopLevelWindows();
   std::vector<std::string> env = Xvfb().ClientEnv();
+  env.insert(env.end(), settings.begin(), settings.end());
   if (phases) {
     std::remove(TracePath().c_str());
     env.push_back("TONMIRA_STARTUP_TRACE=" + TracePath());
@@ -154,26 +158,37 @@ double FirstFrame(const char* path, bool text, TPhases* phases = nullptr) {
 double BareWindowFirstFrame() {
   return FirstFrame(BARE_SDL_WINDOW, false);
 }
+// The language comes from these alone, whatever the machine's own settings are.
+std::vector<std::string> Locale(const std::string& lang) {
+  return {"LANG=" + lang, "LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+}
 double ProgramFirstFrame(TPhases& phases) {
-  return FirstFrame(TONMIRA_PROGRAM, true, &phases);
+  return FirstFrame(TONMIRA_PROGRAM, true, &phases, Locale("C.UTF-8"));
+}
+double GermanProgramFirstFrame() {
+  return FirstFrame(TONMIRA_PROGRAM, true, nullptr, Locale("de_DE.UTF-8"));
 }
 
 // The two start in turn, so that both meet the same load on the machine.
 void CompareUnderXvfb(int rounds) {
-  std::vector<double> bare, program;
+  std::vector<double> bare, program, german;
   TPhases phases;
   for (int i = 0; i < rounds; ++i) {
     bare.push_back(BareWindowFirstFrame());
     program.push_back(ProgramFirstFrame(phases));
+    german.push_back(GermanProgramFirstFrame());
   }
   std::remove(TracePath().c_str());
   std::printf("\nFirst frame under Xvfb, %d starts each, in turn (ms):\n", rounds);
   std::printf("  %-16s %8s %8s %8s\n", "", "10%", "median", "90%");
-  for (const auto& [name, times] : {std::pair{"bare SDL window", &bare}, {"tonmira", &program}})
+  for (const auto& [name, times] :
+       {std::pair{"bare SDL window", &bare}, {"tonmira", &program}, {"tonmira, German", &german}})
     std::printf("  %-16s %8.1f %8.1f %8.1f\n", name, Percentile(*times, 0.1),
                 Percentile(*times, 0.5), Percentile(*times, 0.9));
   std::printf("  tonmira / bare SDL window, medians: %.2f (goal: at most 1.1)\n",
               Percentile(program, 0.5) / Percentile(bare, 0.5));
+  std::printf("  in German, more than in English: %+.2f ms (goal: within 1 ms)\n",
+              Percentile(german, 0.5) - Percentile(program, 0.5));
   std::printf("\nWhere tonmira's start-up goes, median of each phase over its starts (ms):\n");
   for (const std::string& phase : phases.Order)
     std::printf("  %-60s %7.2f\n", phase.c_str(), Percentile(phases.Ms[phase], 0.5));
