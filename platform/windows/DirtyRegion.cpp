@@ -7,7 +7,7 @@ void TDirtyRegion::Add(const TRect& rect) {
   if (r.IsEmpty()) return;
   // A merged rectangle may now overlap one that was passed already: start again.
   for (size_t i = 0; i < rects_.size();) {
-    if (!rects_[i].Intersect(r).IsEmpty() || rects_[i].Union(r) == rects_[i]) {
+    if (!rects_[i].Intersect(r).IsEmpty()) {
       r = r.Union(rects_[i]);
       rects_.erase(rects_.begin() + static_cast<long>(i));
       i = 0;
