@@ -180,10 +180,10 @@ bool TButton::CMDialogChar(char key) {
   return true;
 }
 
+// A button disabled while held springs back; the base repaints it.
 void TButton::CMEnabledChanged() {
   TCustomControl::CMEnabledChanged();
   SetPushState(false, false, false);
-  Invalidate();
 }
 
 void TButton::WMSetFocus() {

@@ -175,11 +175,6 @@ bool TRadioGroup::CMDialogChar(char key) {
   return true;
 }
 
-void TRadioGroup::CMEnabledChanged() {
-  TCustomControl::CMEnabledChanged();
-  Invalidate();
-}
-
 void TRadioGroup::CMFontChanged() {
   TCustomControl::CMFontChanged();
   ArrangeButtons();

@@ -39,7 +39,6 @@ class TRadioGroup : public TCustomControl {
   void Loaded() override;
   // The caption's accelerator brings the keyboard to the chosen button, choosing nothing.
   bool CMDialogChar(char key) override;
-  void CMEnabledChanged() override;
   void CMFontChanged() override;
   void CMTextChanged() override;
   void CMSysColorChange() override;
