@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t kFaceGrey = 0xC0C0C0;
 
 // Xlib's default handler ends the program on any error, such as a window that closed
-// while we looked at it; a failed request is reported by its return value instead.
+// while it was looked at; a failed request is reported by its return value instead.
 int IgnoreXError(Display*, XErrorEvent*) {
   return 0;
 }
@@ -83,8 +83,9 @@ unsigned long TXServer::WaitForWindow(const std::string& title, int timeoutMs) {
   return shown.empty() ? 0 : shown.front();
 }
 
-// Looked for with our own connection, whose errors are ignored: a window that closes while
-// it is looked at (as a window manager's own windows do) would end xdotool's search.
+// Looked for through the test's own connection, whose errors are ignored: a window that
+// closes while it is looked at (as a window manager's own windows do) would end xdotool's
+// search.
 std::vector<unsigned long> TXServer::WaitForWindows(const std::string& title, size_t count,
                                                     int timeoutMs) {
   std::vector<unsigned long> shown;
