@@ -67,7 +67,11 @@ TProcess::TProcess(const std::vector<std::string>& argv, const TProcessOptions& 
   }
   const pid_t parent = getpid();
   pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork: " + std::string(strerror(errno)));
+  if (pid_ < 0) {
+    const int error = errno;
+    for (const int fd : {pipeFds[0], pipeFds[1], errFds[0], errFds[1]}) close(fd);
+    throw std::runtime_error("fork: " + std::string(strerror(error)));
+  }
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
