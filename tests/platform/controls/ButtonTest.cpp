@@ -177,8 +177,7 @@ TEST_P(ButtonTest, ScreenReaderSeesAPushButtonWhoseActionClicks) {
   EXPECT_FALSE(AccessibleView::States(*button) & asEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ButtonTest, ::testing::Values(1, 2),
-                         [](const auto& scale) { return std::to_string(scale.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Scales, ButtonTest, ::testing::Values(1, 2), ScaleName);
 
 // A form made from a layout description, as a window of the program is.
 class TButtonForm : public TForm {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls/Panel.h"
@@ -43,3 +44,8 @@ class ScaledControlTest : public ControlTest, public ::testing::WithParamInterfa
  protected:
   ScaledControlTest() : ControlTest(GetParam()) {}
 };
+
+// "1x", "2x": the scale a case of a ScaledControlTest suite runs at, as its name.
+inline std::string ScaleName(const ::testing::TestParamInfo<int>& scale) {
+  return std::to_string(scale.param) + "x";
+}

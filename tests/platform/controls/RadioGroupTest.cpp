@@ -335,8 +335,7 @@ TEST_P(RadioGroupTest, AScreenReaderSeesCheckableButtonsWhoseActionChooses) {
   EXPECT_FALSE(AccessibleView::CanAct(B(0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, RadioGroupTest, ::testing::Values(1, 2),
-                         [](const auto& scale) { return std::to_string(scale.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Scales, RadioGroupTest, ::testing::Values(1, 2), ScaleName);
 
 // --- Layout descriptions --------------------------------------------------------------
 

@@ -272,8 +272,7 @@ TEST_P(TrackBarTest, AScreenReaderReadsAndSetsTheValueAsTheKeysWould) {
   EXPECT_FALSE(AccessibleView::CanSetValue(*tempo, 50));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TrackBarTest, ::testing::Values(1, 2),
-                         [](const auto& scale) { return std::to_string(scale.param) + "x"; });
+INSTANTIATE_TEST_SUITE_P(Scales, TrackBarTest, ::testing::Values(1, 2), ScaleName);
 
 class TrackBarLayoutTest : public ControlTest {};
 
