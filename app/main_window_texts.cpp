@@ -21,10 +21,11 @@ std::string SpokenKeyName(std::string_view discLabel) {
 }
 
 // A key as a listener hears it, its tonic said in words: "E flat minor" (KeyName writes
-// "Eb minor", as a title shows it).
+// "Eb minor", as a title shows it); German and Dutch write a minor key's tonic in lower
+// case ("e-Moll"), as KeyName does.
 std::string SpokenKey(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
   return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
-                naming.Spoken(key.Tonic));
+                KeyTonic(naming.Spoken(key.Tonic), key.Mode, naming));
 }
 
 std::vector<TPitch> ScaleOf(const TKey& key, TScaleKind kind) {

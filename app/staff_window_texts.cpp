@@ -1,7 +1,5 @@
 #include "app/staff_window_texts.h"
 
-#include <cctype>
-
 #include "music/MusicText.h"
 #include "platform/classes/Translation.h"
 
@@ -51,11 +49,9 @@ std::string TStaffWindowTexts::KeyLine(const TKey& majorKey) const {
 }
 
 std::string TStaffWindowTexts::ScaleName(const TPitch& tonic, TScaleKind kind) const {
-  std::string name = Naming.Spoken(tonic);
   // A minor scale is named by its key, whose tonic some systems write in lower case.
-  if (kind != TScaleKind::Major && Naming.MinorTonicInLowerCase && !name.empty())
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-  return FormatText(ScalePattern(kind), {{"tonic", name}});
+  const TMode mode = kind == TScaleKind::Major ? TMode::Major : TMode::Minor;
+  return FormatText(ScalePattern(kind), {{"tonic", KeyTonic(Naming.Spoken(tonic), mode, Naming)}});
 }
 
 std::string TStaffWindowTexts::StaffDescription(const TKey& majorKey, TScaleKind kind,

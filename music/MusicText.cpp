@@ -24,11 +24,15 @@ std::string FillIn(std::string pattern, const std::string& blank, const std::str
   return pattern;
 }
 
-std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  std::string tonic = naming.Written(key.Tonic);
-  if (key.Mode == TMode::Minor && naming.MinorTonicInLowerCase && !tonic.empty())
+std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming) {
+  if (mode == TMode::Minor && naming.MinorTonicInLowerCase && !tonic.empty())
     tonic[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tonic[0])));
-  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic", tonic);
+  return tonic;
+}
+
+std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
+  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
+                KeyTonic(naming.Written(key.Tonic), key.Mode, naming));
 }
 
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,

@@ -10,6 +10,10 @@
 #include "music/NoteNaming.h"
 #include "music/Triad.h"
 
+// A key's tonic as the key's name writes it: `tonic` (written or spoken) in lower case for
+// a minor key in the systems that write it so (German "fis-Moll"), else as it stands.
+std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming);
+
 // "G major", "E minor"; German names give "B major" for B flat and "fis minor" (the
 // tonic in lower case, as "fis-Moll").
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words = {});
