@@ -58,8 +58,11 @@ std::vector<std::string> TAccessibilityBus::ClientEnv() const {
           "GTK_A11Y"};
 }
 
-std::vector<std::string> TAccessibilityBus::RunClient(const std::string& step) const {
-  TProcess client({kPython, kClient, step}, TProcessOptions{.Env = ClientEnv()});
+std::vector<std::string> TAccessibilityBus::RunClient(
+    const std::string& step, const std::vector<std::string>& settings) const {
+  std::vector<std::string> env = ClientEnv();
+  env.insert(env.end(), settings.begin(), settings.end());
+  TProcess client({kPython, kClient, step}, TProcessOptions{.Env = env});
   std::vector<std::string> lines;
   std::istringstream all(client.ReadAll(60000));
   for (std::string line; std::getline(all, line);) lines.push_back(line);

@@ -23,7 +23,9 @@ class TAccessibilityBus {
   std::vector<std::string> ClientEnv() const;
   // Runs the screen reader's step `step` of tests/e2e/accessibility_client.py and returns
   // its output, one fact a line; fails the test when it does not end with status 0.
-  std::vector<std::string> RunClient(const std::string& step) const;
+  // `settings` ("NAME=value") tell it another language's texts to look for.
+  std::vector<std::string> RunClient(const std::string& step,
+                                     const std::vector<std::string>& settings = {}) const;
 
   static bool Installed();
 

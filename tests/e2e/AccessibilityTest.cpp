@@ -138,6 +138,49 @@ TEST_F(AccessibilityE2eTest, AScreenReaderWalksWorksAndReadsTheWholeProgram) {
   EXPECT_EQ(program_->Wait(10000), 0);
 }
 
+// On a German desktop a screen reader hears the program in German: the keys by their
+// German names, the fields in German notes, the error box and the help in German, and the
+// commands worked by their German names.
+TEST_F(AccessibilityE2eTest, AScreenReaderHearsTheGermanProgramInGerman) {
+  const TAccessibilityBus bus(X().Name(), true);
+  TSoundServer sound;
+  const TProgramWithoutCMajor program;
+  std::vector<std::string> env = bus.ClientEnv();
+  for (const std::string& e : sound.ClientEnv()) env.push_back(e);
+  for (const char* e : {"LANG=de_DE.UTF-8", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.push_back(e);
+  Start(program.Path(), env, {}, program.Folder());
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> german = {
+      "TONMIRA_NAME_G=G-Dur", "TONMIRA_NAME_C=C-Dur",
+      "TONMIRA_NAME_COVER=Abdeckung über dem Quintenzirkel: heb sie an, um eine Tonart zu wählen",
+      "TONMIRA_NAME_MAJOR_BOX=Dur vorspielen", "TONMIRA_NAME_HELP_COMMAND=Hilfe"};
+
+  const std::vector<std::string> tree = bus.RunClient("tree", german);
+  EXPECT_TRUE(Has(tree, "menu\tHilfe\tenabled selectable sensitive showing visible"));
+  EXPECT_TRUE(Has(tree, "menu item\tÜber Tonmira\tenabled selectable sensitive visible"));
+  EXPECT_TRUE(Has(tree, "label\tVorzeichen\tenabled sensitive visible"));
+  for (const char* key : {"C-Dur", "G-Dur", "Fis-Dur", "B-Dur", "Ces-Dur"})
+    EXPECT_EQ(Starting(tree, std::string("push button\t") + key + "\t").size(), 1u) << key;
+  EXPECT_EQ(Starting(tree, "check box\tDur vorspielen\t").size(), 1u);
+
+  const std::vector<std::string> chosen = bus.RunClient("choose-g", german);
+  EXPECT_TRUE(Has(chosen, "fields\t1# fis\tG A H C D E Fis G \tE Fis G A H C D E "));
+
+  const std::vector<std::string> ticked = bus.RunClient("tick", german);
+  EXPECT_EQ(Starting(ticked, "box\tcheckable checked ").size(), 1u);
+  const std::vector<std::string> missing = bus.RunClient("missing", german);
+  const std::vector<std::string> alert =
+      Starting(missing, "alert\tFehler\tDie Datei cmaj.mid ist in keinem dieser Ordner zu finden");
+  EXPECT_EQ(alert.size(), 1u) << "no German error box was read";
+
+  const std::vector<std::string> help = bus.RunClient("help", german);
+  EXPECT_TRUE(Has(help, "viewer\tTonmira-Hilfe"));
+  EXPECT_FALSE(Starting(help, "followed\tGleich klingende Tonarten").empty());
+
+  X().RequestClose(window_);
+  EXPECT_EQ(program_->Wait(10000), 0);
+}
+
 // With the desktop's accessibility off, the program asks and loads nothing of ATK, its
 // bridge or the client library; the bridge is loaded once the desktop says yes.
 TEST_F(AccessibilityE2eTest, WithAccessibilityOffNothingOfTheBridgeIsLoaded) {

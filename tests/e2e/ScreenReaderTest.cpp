@@ -45,8 +45,11 @@ class ScreenReaderE2eTest : public MainWindowE2eTest {
   }
 
   void StartOrca() { orca_ = std::make_unique<TScreenReader>(*bus_); }
-  void StartProgram() {
-    Start(program_files_.Path(), bus_->ClientEnv(), {}, program_files_.Folder());
+  // `settings` ("NAME=value") go to the program alone, such as its language.
+  void StartProgram(const std::vector<std::string>& settings = {}) {
+    std::vector<std::string> env = bus_->ClientEnv();
+    env.insert(env.end(), settings.begin(), settings.end());
+    Start(program_files_.Path(), env, {}, program_files_.Folder());
   }
 
   // Does `what` (keys pressed, or nothing) and waits until Orca has said every one of
@@ -139,6 +142,24 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
                 std::count(next.begin(), next.end(), kChosenD),
             1)
       << "the result was said more than once";
+}
+
+// On a German desktop Orca (in its own English) says the program's German names: the
+// cover, the keys, and the chosen key with its signature and scales in German notes.
+TEST_F(ScreenReaderE2eTest, OrcaHearsTheGermanProgramInGerman) {
+  StartOrca();
+  StartProgram({"LANG=de_DE.UTF-8", "LANGUAGE", "LC_ALL", "LC_MESSAGES"});
+  if (HasFatalFailure()) return;
+  Step("opening", {},
+       {"Tonmira frame.",
+        "Abdeckung über dem Quintenzirkel: heb sie an, um eine Tonart zu wählen panel."});
+  Step("Enter lifts the cover", {"Return"},
+       {"Abdeckung vom Quintenzirkel abgehoben: senk sie, um ihn wieder zu verdecken"});
+  Step("Shift+Tab to the circle", {"shift+Tab"}, {"C-Dur push button."});
+  Step("Right to G", {"Right"}, {"G-Dur push button."});
+  Step("Enter chooses G", {"Return"},
+       {"G-Dur: ein Kreuz, Fis. Dur-Tonleiter: G, A, H, C, D, E, Fis, G. Paralleltonart, "
+        "e-Moll: E, Fis, G, A, H, C, D, E."});
 }
 
 }  // namespace

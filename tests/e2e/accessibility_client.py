@@ -11,15 +11,29 @@ hear, and prints what it read, one fact a line, for the end-to-end test to check
   help      opens the help viewer; its page and links; follows the first link
 
 A step that does not hear what it waits for within its time-out says so and ends with
-status 1.
+status 1. The program's texts it looks for are the English ones, unless the environment
+gives those of the language the program speaks (TONMIRA_NAME_G and the like, below).
 """
 
+import os
 import sys
 
 import pyatspi
 from gi.repository import GLib
 
 TIMEOUT_MS = 20000
+
+
+def named(what, english):
+    return os.environ.get("TONMIRA_NAME_" + what, english)
+
+
+G_MAJOR = named("G", "G major")
+C_MAJOR = named("C", "C major")
+COVER = named("COVER", "cover over the circle of keys: lift it to choose a key")
+MAJOR_BOX = named("MAJOR_BOX", "play major scale")
+OK = named("OK", "OK")
+HELP_COMMAND = named("HELP_COMMAND", "Help")
 
 
 def fail(message):
@@ -116,8 +130,8 @@ def fields(window):
 
 def step_choose_g():
     window = main_window()
-    g = find(window, "push button", "G major")
-    cover = find(window, "panel", "cover over the circle of keys: lift it to choose a key")
+    g = find(window, "push button", G_MAJOR)
+    cover = find(window, "panel", COVER)
     print("cover action\t" + cover.queryAction().getName(0))
     showing = Waiter(["object:state-changed:showing"])
     showing.run(lambda: act(cover),
@@ -132,25 +146,25 @@ def step_choose_g():
 
 def step_tick():
     window = main_window()
-    box = find(window, "check box", "play major scale")
+    box = find(window, "check box", MAJOR_BOX)
     checked = Waiter(["object:state-changed:checked"])
     checked.run(lambda: act(box), lambda evs: any(e.source == box for e in evs), "tick")
     print("box\t" + " ".join(states(box)))
-    act(find(window, "push button", "G major"))
+    act(find(window, "push button", G_MAJOR))
     print("chose G")
 
 
 def step_missing():
     window = main_window()
     opened = Waiter(["window:activate"])
-    events = opened.run(lambda: act(find(window, "push button", "C major")),
+    events = opened.run(lambda: act(find(window, "push button", C_MAJOR)),
                         lambda evs: any(e.source.getRoleName() == "alert" for e in evs),
                         "error box")
     alert = [e.source for e in events if e.source.getRoleName() == "alert"][0]
     message = find(alert, "label")
     print("alert\t%s\t%s" % (alert.name, text_of(message)))
     closed = Waiter(["window:destroy"])
-    closed.run(lambda: act(find(alert, "push button", "OK")),
+    closed.run(lambda: act(find(alert, "push button", OK)),
                lambda evs: any(e.source == alert for e in evs), "error box closing")
     print("closed")
 
@@ -158,7 +172,7 @@ def step_missing():
 def step_help():
     window = main_window()
     opened = Waiter(["window:activate"])
-    events = opened.run(lambda: act(find(window, "menu item", "Help")),
+    events = opened.run(lambda: act(find(window, "menu item", HELP_COMMAND)),
                         lambda evs: any(e.source.name != "Tonmira" for e in evs),
                         "help viewer")
     viewer = [e.source for e in events if e.source.name != "Tonmira"][0]

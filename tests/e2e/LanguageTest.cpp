@@ -1,0 +1,49 @@
+// The real program chooses its language from the desktop's locale: in English it opens no
+// catalogue at all, and in German, from a locale the system has not generated, it opens
+// its German catalogue and no other.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/MainWindowE2e.h"
+
+namespace {
+
+// The catalogues of the program's domain that the process has mapped.
+std::vector<std::string> MappedCatalogues(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> found;
+  for (std::string line; std::getline(maps, line);)
+    if (line.ends_with("/tonmira.mo") &&
+        (found.empty() || found.back() != line.substr(line.find('/'))))
+      found.push_back(line.substr(line.find('/')));
+  return found;
+}
+
+class LanguageE2eTest : public MainWindowE2eTest {};
+
+TEST_F(LanguageE2eTest, EnglishOpensNoCatalogueAndGermanItsOwn) {
+  const struct {
+    const char* Lang;
+    const char* Catalogue;
+  } desktops[] = {{"en_US.UTF-8", nullptr}, {"C", nullptr}, {"de_DE.UTF-8", "/de/LC_MESSAGES/"}};
+  for (const auto& desktop : desktops) {
+    SCOPED_TRACE(desktop.Lang);
+    Start(TONMIRA_PROGRAM,
+          {std::string("LANG=") + desktop.Lang, "LANGUAGE", "LC_ALL", "LC_MESSAGES"});
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> mapped = MappedCatalogues(program_->Pid());
+    if (!desktop.Catalogue) {
+      EXPECT_TRUE(mapped.empty()) << mapped.front();
+    } else {
+      ASSERT_EQ(mapped.size(), 1u);
+      EXPECT_NE(mapped[0].find(desktop.Catalogue), std::string::npos) << mapped[0];
+    }
+    X().RequestClose(window_);
+    EXPECT_EQ(program_->Wait(10000), 0);
+  }
+}
+
+}  // namespace
