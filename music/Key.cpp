@@ -1,7 +1,5 @@
 #include "music/Key.h"
 
-#include "platform/classes/Exceptions.h"
-
 namespace {
 // Where each unaltered letter's major key stands on the circle: C 0, D 2 sharps, F 1 flat.
 constexpr int kFifthsOfLetter[kLetterCount] = {0, 2, 4, -1, 1, 3, 5};
@@ -28,11 +26,10 @@ TKey TKey::Relative() const {
 }
 
 TKey MajorKeyWithFifths(int fifths) {
-  if (fifths < -kMostAccidentals || fifths > kMostAccidentals)
-    throw Exception("a key signature holds at most seven sharps or seven flats");
-  TPitch tonic{LetterPlus(TLetter::C, 4 * fifths), kNatural, 4};
+  const TKeySignature signature(fifths);  // refuses more than seven
+  TPitch tonic{LetterPlus(TLetter::C, 4 * signature.Fifths()), kNatural, 4};
   tonic.Alteration =
-      (fifths - kFifthsOfLetter[static_cast<int>(tonic.Letter)]) / kFifthsPerAlteration;
+      (signature.Fifths() - kFifthsOfLetter[static_cast<int>(tonic.Letter)]) / kFifthsPerAlteration;
   return {tonic, TMode::Major};
 }
 

@@ -16,6 +16,8 @@ struct TKey {
   TPitch Tonic;
   TMode Mode = TMode::Major;
 
+  // Throws Exception for a key that would need more than seven sharps or flats, as G
+  // sharp major (eight sharps, F double sharp among them) or F flat major.
   TKeySignature Signature() const;
   // The relative minor of a major key (a minor third below, a sixth above), or the
   // relative major of a minor one; its tonic in the same octave, counted by letter.

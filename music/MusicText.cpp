@@ -37,7 +37,7 @@ std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWord
 
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,
                              const TMusicWords& words) {
-  std::string text = (signature.Fifths < 0 ? words.Flats : words.Sharps)[signature.Count()];
+  std::string text = (signature.Fifths() < 0 ? words.Flats : words.Sharps)[signature.Count()];
   for (const TPitch& note : SignatureNotes(signature))
     text += words.ListSeparator + naming.Spoken(note);
   return text;
@@ -46,14 +46,14 @@ std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& 
 std::string SignatureShortText(const TKeySignature& signature, const TNoteNaming& naming,
                                const TMusicWords& words) {
   if (signature.Count() == 0) return words.NoneShort;
-  const std::string& sign = signature.Fifths < 0 ? words.FlatSign : words.SharpSign;
+  const std::string& sign = signature.Fifths() < 0 ? words.FlatSign : words.SharpSign;
   std::string notes;
   for (const TPitch& note : SignatureNotes(signature)) {
     const std::string name =
         naming.SignatureNamesNotes ? naming.Written(note) : naming.LetterName(note.Letter);
     const std::string lower = Lower(name);
     notes += (notes.empty() ? "" : ",") +
-             (signature.Fifths < 0 && lower == words.FlatSign ? name : lower);
+             (signature.Fifths() < 0 && lower == words.FlatSign ? name : lower);
   }
   std::string text = FillIn(words.SignatureShort, "count", std::to_string(signature.Count()));
   return FillIn(FillIn(text, "sign", sign), "notes", notes);

@@ -8,6 +8,7 @@
 #include "music/Key.h"
 #include "music/NoteNaming.h"
 #include "music/Scale.h"
+#include "platform/classes/Exceptions.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(KeySignatureTest, TheCircleGoesUpAFifthPerSharpAndDownAFifthPerFlat) {
     const TKey key = MajorKeyWithFifths(fifths);
     SCOPED_TRACE(kEnglish.Written(key.Tonic));
     EXPECT_EQ(key.Mode, TMode::Major);
-    EXPECT_EQ(key.Signature().Fifths, fifths);
+    EXPECT_EQ(key.Signature().Fifths(), fifths);
     EXPECT_EQ(key.Tonic.Octave, 4);
     names.insert(kEnglish.Written(key.Tonic));
     if (fifths == kMostAccidentals) continue;
@@ -33,7 +34,7 @@ TEST(KeySignatureTest, TheCircleGoesUpAFifthPerSharpAndDownAFifthPerFlat) {
   EXPECT_EQ(names.size(), 15u);
   // Sharps clockwise from C, then flats anticlockwise from F.
   for (int i = 0; i < kCircleKeys; ++i)
-    EXPECT_EQ(circle[i].Signature().Fifths, i <= kMostAccidentals ? i : kMostAccidentals - i);
+    EXPECT_EQ(circle[i].Signature().Fifths(), i <= kMostAccidentals ? i : kMostAccidentals - i);
 }
 
 TEST(KeySignatureTest, SharpsAndFlatsAreAddedAFifthApartFromFAndFromB) {
@@ -85,6 +86,23 @@ TEST(KeySignatureTest, KeysFarRoundTheCircleAreSpelledAsMusiciansSpellThem) {
   for (int n = 5; n <= kMostAccidentals; ++n)
     EXPECT_EQ(MajorKeyWithFifths(n).Tonic.PitchClass(),
               MajorKeyWithFifths(n - 12).Tonic.PitchClass());
+}
+
+TEST(KeySignatureTest, NoSignatureHoldsMoreThanSevenSharpsOrFlats) {
+  // Their signatures would alter a letter twice (G sharp major's F double sharp), which
+  // a signature of one sign per letter cannot write.
+  const TKey beyond[] = {{{TLetter::G, kSharp, 4}, TMode::Major},
+                         {{TLetter::F, kFlat, 4}, TMode::Major},
+                         {{TLetter::D, kFlat, 4}, TMode::Minor},
+                         {{TLetter::E, kSharp, 4}, TMode::Minor}};
+  for (const TKey& key : beyond)
+    EXPECT_THROW(key.Signature(), Exception) << kEnglish.Written(key.Tonic);
+  for (int fifths : {8, -8, 12}) {
+    EXPECT_THROW(TKeySignature{fifths}, Exception) << fifths;
+    EXPECT_THROW(MajorKeyWithFifths(fifths), Exception) << fifths;
+  }
+  EXPECT_EQ(TKeySignature{-7}.Count(), 7);
+  EXPECT_EQ((TKey{{TLetter::A, kSharp, 4}, TMode::Minor}.Signature().Fifths()), 7);
 }
 
 }  // namespace
