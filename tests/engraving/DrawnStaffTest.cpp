@@ -10,6 +10,7 @@
 #include "engraving/GrandStaff.h"
 #include "music/Scale.h"
 #include "tests/engraving/DrawnStaff.h"
+#include "tests/engraving/StaffReading.h"
 
 namespace {
 
@@ -72,18 +73,12 @@ std::vector<std::pair<int, int>> BarColumns(const TDrawnStaff& d, const TLines& 
   return runs;
 }
 
-// The letter on a step of a staff, up from the bottom line's letter.
-TLetter LetterOnStep(int staff, int step) {
-  return LetterPlus(staff == 0 ? TLetter::E : TLetter::G, step);
-}
-
-// Where a signature sign of this letter stands: sharps from the treble's second space up
-// to the step above its top line, flats from its first space to its top space, each
-// letter once; the bass two steps lower.
+// Where a signature sign of this letter stands on the staff (0 treble, 1 bass).
 int ExpectedStep(int staff, int sign, TLetter letter) {
-  const int lowest = (sign == kSharp ? 3 : 1) - (staff == 1 ? 2 : 0);
+  const TClef clef = staff == 0 ? TClef::Treble : TClef::Bass;
+  const int lowest = LowestSignatureStep(clef, sign);
   for (int step = lowest; step < lowest + 7; ++step)
-    if (LetterOnStep(staff, step) == letter) return step;
+    if (LetterOnStep(clef, step) == letter) return step;
   return -100;
 }
 

@@ -3,13 +3,9 @@
 
 #include "engraving/StaffPositions.h"
 #include "music/KeySignature.h"
+#include "tests/engraving/StaffReading.h"
 
 namespace {
-
-// The letter on a step of a staff: counted up from the bottom line's letter.
-TLetter LetterOnStep(TClef clef, int step) {
-  return LetterPlus(clef == TClef::Treble ? TLetter::E : TLetter::G, step);
-}
 
 TEST(StaffPositionsTest, TheClefsPlaceTheNotesOnTheirLinesAndSpaces) {
   struct TCase {
@@ -30,12 +26,10 @@ TEST(StaffPositionsTest, TheClefsPlaceTheNotesOnTheirLinesAndSpaces) {
 }
 
 TEST(StaffPositionsTest, EachSignatureSignStandsOnItsLetterWithinTheStaff) {
-  // Sharps stand from the treble's second space to the step above its top line, flats
-  // from its first space to its top space: seven steps, so each letter has one place.
-  // The bass clef keeps the same shape two steps lower.
+  // Seven steps for seven letters: each letter has one place.
   for (TClef clef : {TClef::Treble, TClef::Bass})
     for (int sign : {kSharp, kFlat}) {
-      const int lowest = (sign == kSharp ? 3 : 1) - (clef == TClef::Bass ? 2 : 0);
+      const int lowest = LowestSignatureStep(clef, sign);
       const std::vector<TLetter> letters = TKeySignature{sign * kMostAccidentals}.Letters();
       const auto& steps = SignatureSteps(clef, sign);
       for (int i = 0; i < kMostAccidentals; ++i) {
