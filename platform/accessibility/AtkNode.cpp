@@ -1,8 +1,10 @@
 #include "platform/accessibility/AtkNode.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/accessibility/AccessibleView.h"
+#include "platform/classes/Translation.h"
 #include "platform/graphics/Utf8.h"
 #include "platform/host/Host.h"
 
@@ -206,6 +208,27 @@ const gchar* GetActionDescription(AtkAction* action, gint i) {
   return ActionString(action, i, true);
 }
 
+// The names the controls give their actions, as a screen reader may say them in the
+// user's language; the names themselves stay the ones ATK's clients look for.
+constexpr struct {
+  std::string_view Name;
+  const char* Key;
+} kActionNames[] = {
+    {"click", NC_("accessible action", "click")},
+    {"activate", NC_("accessible action", "activate")},
+    {"jump", NC_("accessible action", "jump")},
+    {"expand", NC_("accessible action", "expand")},
+    {"collapse", NC_("accessible action", "collapse")},
+};
+
+const gchar* GetActionLocalizedName(AtkAction* action, gint i) {
+  const gchar* name = GetActionName(action, i);
+  if (!name) return nullptr;
+  for (const auto& known : kActionNames)
+    if (known.Name == name) return Translation::Text(known.Key);
+  return name;
+}
+
 // As a click would come: later, from the loop, so that a box it brings up does not keep
 // the reader's request waiting; false, and nothing done, when it cannot act now (gone,
 // hidden, covered or disabled). The node says whether its object is still there by then.
@@ -230,7 +253,7 @@ void InitAction(gpointer iface, gpointer) {
   i->do_action = DoAction;
   i->get_n_actions = GetActionCount;
   i->get_name = GetActionName;
-  i->get_localized_name = GetActionName;
+  i->get_localized_name = GetActionLocalizedName;
   i->get_description = GetActionDescription;
 }
 
