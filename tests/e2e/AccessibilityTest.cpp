@@ -164,6 +164,8 @@ TEST_F(AccessibilityE2eTest, AScreenReaderHearsTheGermanProgramInGerman) {
   EXPECT_EQ(Starting(tree, "check box\tDur vorspielen\t").size(), 1u);
 
   const std::vector<std::string> chosen = bus.RunClient("choose-g", german);
+  EXPECT_TRUE(Has(chosen, "cover action\tcollapse"));
+  EXPECT_TRUE(Has(chosen, "cover action said\teinklappen"));
   EXPECT_TRUE(Has(chosen, "fields\t1# fis\tG A H C D E Fis G \tE Fis G A H C D E "));
 
   const std::vector<std::string> ticked = bus.RunClient("tick", german);

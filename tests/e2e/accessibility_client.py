@@ -133,6 +133,7 @@ def step_choose_g():
     g = find(window, "push button", G_MAJOR)
     cover = find(window, "panel", COVER)
     print("cover action\t" + cover.queryAction().getName(0))
+    print("cover action said\t" + cover.queryAction().getLocalizedName(0))
     showing = Waiter(["object:state-changed:showing"])
     showing.run(lambda: act(cover),
                 lambda evs: any(e.source == g and e.detail1 for e in evs), "G shown")
