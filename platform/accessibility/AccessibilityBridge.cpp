@@ -62,6 +62,7 @@ class TBridge final : public TAtkTree, public TAccessibilityListener {
   void TellName(AtkObject* node);
   void TellStates(AtkObject* node);
   void TellDescription(AtkObject* node);
+  void TellPartFocus(AtkObject* node);
   void WindowShown(TObject& window);
   void WindowClosed(TObject& window);
   void WindowActivated(TObject& window);
@@ -136,9 +137,11 @@ bool TBridge::GrabFocus(AtkObject* node) {
 void TBridge::ReadParts(AtkObject* node) {
   DropParts(node);
   TObjectNode& d = *ObjectNodeOf(node);
+  int index = 0;
   for (TAccessiblePart& part : AccessibleView::Parts(*d.Object())) {
-    auto data = std::make_unique<TPartNode>(*d.Object(), std::move(part));
+    auto data = std::make_unique<TPartNode>(*d.Object(), std::move(part), index++);
     data->NameTold = data->Name();
+    data->StatesTold = data->States();
     d.Parts.push_back(NewAtkNode(TAtkNodeKind::Plain, std::move(data)));
   }
 }
@@ -177,9 +180,16 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
     case TAccessibleChange::States:
       if (AtkObject* node = Find(&object)) TellStates(node);
       break;
-    case TAccessibleChange::Focus:
-      TellStates(NodeOf(object));
+    case TAccessibleChange::Focus: {
+      // A node made just now starts with the states as they are, focus included, and a
+      // control focused again was told focused before: either way it is told again.
+      AtkObject* node = NodeOf(object);
+      const bool toldFocused = (DataOf(node).StatesTold & asFocused) != 0;
+      TellStates(node);
+      if (toldFocused && (AccessibleView::States(object) & asFocused))
+        atk->NotifyStateChange(node, ATK_STATE_FOCUSED, TRUE);
       break;
+    }
     case TAccessibleChange::Children:
       if (AtkObject* node = Find(&object)) {
         for (AtkObject* part : ObjectNodeOf(node)->Parts)
@@ -212,6 +222,14 @@ void TBridge::Changed(TObject& object, TAccessibleChange change) {
       break;
     case TAccessibleChange::Description:
       if (AtkObject* node = Find(&object)) TellDescription(node);
+      break;
+    case TAccessibleChange::Caret:
+      if (AtkObject* node = Find(&object))
+        atk->SignalEmitByName(node, "text-caret-moved",
+                              static_cast<gint>(AccessibleView::Caret(object).value_or(0)));
+      break;
+    case TAccessibleChange::PartFocus:
+      if (AtkObject* node = Find(&object)) TellPartFocus(node);
       break;
   }
   // What the bridge sent waits in the connection for the helper to see it writable.
@@ -269,6 +287,16 @@ void TBridge::TellStates(AtkObject* node) {
   d.StatesTold = now;
   for (const auto& [flag, state] : kAtkStates)
     if (changed & flag) atk->NotifyStateChange(node, state, (now & flag) != 0);
+}
+
+// The part with the keyboard is told focused, the one that had it no longer; with none,
+// the object itself is told focused again, as a reader's focus comes back to it.
+void TBridge::TellPartFocus(AtkObject* node) {
+  for (AtkObject* part : ObjectNodeOf(node)->Parts) TellStates(part);
+  TObject& object = *DataOf(node).Object();
+  if (!(AccessibleView::States(object) & asFocused)) return;
+  if (AccessibleView::FocusedPart(object) < 0)
+    atk->NotifyStateChange(node, ATK_STATE_FOCUSED, TRUE);
 }
 
 void TBridge::TellDescription(AtkObject* node) {

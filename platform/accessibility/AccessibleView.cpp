@@ -107,4 +107,19 @@ std::vector<TAccessibleRelation> Relations(const TObject& object) {
   return relations ? (*relations)(object) : std::vector<TAccessibleRelation>{};
 }
 
+std::optional<int> Caret(const TObject& object) {
+  const auto* caret = Nearest(object, &TAccessibleInfo::Caret);
+  if (!caret) return std::nullopt;
+  return (*caret)(object);
+}
+
+void SetCaret(TObject& object, int at) {
+  if (const auto* set = Nearest(object, &TAccessibleInfo::SetCaret)) (*set)(object, at);
+}
+
+int FocusedPart(const TObject& object) {
+  const auto* part = Nearest(object, &TAccessibleInfo::FocusedPart);
+  return part ? (*part)(object) : -1;
+}
+
 }  // namespace AccessibleView

@@ -38,5 +38,10 @@ bool CanSetValue(const TObject& object, double value);
 void SetValue(TObject& object, double value);
 std::string ImageDescription(const TObject& object);
 std::vector<TAccessibleRelation> Relations(const TObject& object);
+// Its caret's place in its text, when its class gives one.
+std::optional<int> Caret(const TObject& object);
+void SetCaret(TObject& object, int at);
+// The index among its Parts of the one with the keyboard; -1 for none.
+int FocusedPart(const TObject& object);
 
 }  // namespace AccessibleView

@@ -287,8 +287,25 @@ gunichar GetCharacterAtOffset(AtkText* text, gint offset) {
   return characters[offset];
 }
 
-gint GetCaretOffset(AtkText*) {
-  return 0;
+gint GetCaretOffset(AtkText* text) {
+  const TAtkNodeData& d = DataOf(reinterpret_cast<AtkObject*>(text));
+  if (!d.Object()) return 0;
+  return AccessibleView::Caret(*d.Object()).value_or(0);
+}
+
+// As an action: later, on the window thread; false where the text has no caret.
+gboolean SetCaretOffset(AtkText* text, gint offset) {
+  auto* node = reinterpret_cast<AtkObject*>(text);
+  const TAtkNodeData& d = DataOf(node);
+  if (!d.Object() || !AccessibleView::Caret(*d.Object()) || offset < 0 ||
+      offset > static_cast<gint>(CharactersOf(text).size()))
+    return FALSE;
+  atk->ObjectRef(node);
+  Host().PostToWindowThread([node, offset] {
+    if (TObject* object = DataOf(node).Object()) AccessibleView::SetCaret(*object, offset);
+    atk->ObjectUnref(node);
+  });
+  return TRUE;
 }
 
 // The word, line or paragraph around an offset: words end at spaces and line breaks;
@@ -313,8 +330,38 @@ gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granular
   return Copy(c, from, to);
 }
 
+// The older call, which the bridge makes for its GetTextAtOffset: boundaries as
+// granularities, a word or line from its start.
+gchar* GetTextAtOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
+                       gint* end) {
+  AtkTextGranularity granularity = ATK_TEXT_GRANULARITY_CHAR;
+  switch (boundary) {
+    case ATK_TEXT_BOUNDARY_CHAR:
+      break;
+    case ATK_TEXT_BOUNDARY_WORD_START:
+    case ATK_TEXT_BOUNDARY_WORD_END:
+      granularity = ATK_TEXT_GRANULARITY_WORD;
+      break;
+    default:
+      granularity = ATK_TEXT_GRANULARITY_LINE;
+      break;
+  }
+  return GetStringAtOffset(text, offset, granularity, start, end);
+}
+
+// The text is one run with no attributes of its own: a reader that reads by runs (for
+// a change of language) reads it whole.
+AtkAttributeSet* GetRunAttributes(AtkText* text, gint, gint* start, gint* end) {
+  *start = 0;
+  *end = static_cast<gint>(CharactersOf(text).size());
+  return nullptr;
+}
+
 void InitText(gpointer iface, gpointer) {
   auto* i = static_cast<AtkTextIface*>(iface);
+  i->get_run_attributes = GetRunAttributes;
+  i->get_text_at_offset = GetTextAtOffset;
+  i->set_caret_offset = SetCaretOffset;
   i->get_text = GetText;
   i->get_character_count = GetCharacterCount;
   i->get_character_at_offset = GetCharacterAtOffset;

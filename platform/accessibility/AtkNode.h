@@ -107,21 +107,26 @@ class TObjectNode final : public TAtkNodeData {
 // action of following it.
 class TPartNode final : public TAtkNodeData {
  public:
-  TPartNode(TObject& object, TAccessiblePart part) : object_(&object), part_(std::move(part)) {}
+  TPartNode(TObject& object, TAccessiblePart part, int index)
+      : object_(&object), part_(std::move(part)), index_(index) {}
   TObject* Object() const override { return object_; }
   AtkRole Role() const override;
   std::string Name() const override { return part_.Name; }
-  // Its object's, but showing only where the part has a place on the screen.
+  // Its object's, but showing only where the part has a place on the screen; a link is
+  // focusable, and focused while its object has the keyboard on it.
   TAccessibleStates States() const override;
   TRect ScreenRect() const override { return part_.ScreenRect; }
   std::vector<TAccessibleAction> Actions() const override;
   bool CanAct() const override;
   void Forget() override { object_ = nullptr; }
   const TAccessiblePart& Part() const { return part_; }
+  // Its place among its object's parts.
+  int Index() const { return index_; }
 
  private:
   TObject* object_;
   TAccessiblePart part_;
+  int index_;
 };
 
 struct TAtkNode {

@@ -44,6 +44,8 @@ TAccessibleStates TPartNode::States() const {
   const TAccessibleStates whole = AccessibleView::States(*object_);
   TAccessibleStates states = whole & (asVisible | asEnabled);
   if (!part_.ScreenRect.IsEmpty() && (whole & asShowing)) states |= asShowing;
+  if (part_.Role == TAccessibleRole::Link) states |= asFocusable;
+  if ((whole & asFocused) && AccessibleView::FocusedPart(*object_) == index_) states |= asFocused;
   return states;
 }
 

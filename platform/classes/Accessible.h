@@ -112,6 +112,12 @@ struct TAccessibleInfo {
   std::function<void(TObject&, double)> SetValue;
   // What a picture shows, in words, for an image.
   std::function<std::string(const TObject&)> ImageDescription;
+  // Where the caret stands in its Text, in characters, for a page read with the caret;
+  // and the client's move of it (say-all reading on), later on the window thread.
+  std::function<int(const TObject&)> Caret;
+  std::function<void(TObject&, int)> SetCaret;
+  // Which of its Parts has the keyboard (a page's link Tab came to), -1 for none.
+  std::function<int(const TObject&)> FocusedPart;
   std::function<std::vector<TAccessibleRelation>(const TObject&)> Relations;
 };
 
@@ -128,6 +134,8 @@ enum class TAccessibleChange : uint8_t {
   PageLoaded,  // a document shows a new page
   Value,       // its value (a slider's position)
   Description,
+  Caret,      // its caret moved
+  PartFocus,  // the keyboard went to another of its parts, or from its parts to it
 };
 
 // A key pressed or let go, as the window system describes it (THostEvent's Keysym,

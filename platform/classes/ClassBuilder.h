@@ -265,6 +265,25 @@ class TClassBuilder {
     return *this;
   }
   template <class F>
+  TClassBuilder& AccessibleCaret(F caret) {
+    Accessible().Caret = [caret](const TObject& o) {
+      return static_cast<int>(std::invoke(caret, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleSetCaret(F set) {
+    Accessible().SetCaret = [set](TObject& o, int at) { std::invoke(set, static_cast<C&>(o), at); };
+    return *this;
+  }
+  template <class F>
+  TClassBuilder& AccessibleFocusedPart(F part) {
+    Accessible().FocusedPart = [part](const TObject& o) {
+      return static_cast<int>(std::invoke(part, static_cast<const C&>(o)));
+    };
+    return *this;
+  }
+  template <class F>
   TClassBuilder& AccessibleImageDescription(F description) {
     Accessible().ImageDescription = [description](const TObject& o) {
       return std::string(std::invoke(description, static_cast<const C&>(o)));

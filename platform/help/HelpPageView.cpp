@@ -48,6 +48,9 @@ const TClassInfo& THelpPageView::StaticClass() {
           .AccessibleName([](const THelpPageView& v) { return v.topic_ ? v.topic_->Title : ""; })
           .AccessibleText(&THelpPageView::ReadableText)
           .AccessibleParts(&THelpPageView::AccessibleLinks)
+          .AccessibleCaret(&THelpPageView::Caret)
+          .AccessibleSetCaret(&THelpPageView::SetCaret)
+          .AccessibleFocusedPart([](const THelpPageView& v) { return v.focusedLink_; })
           .Build();
   return info;
 }
@@ -95,9 +98,61 @@ void THelpPageView::Go(const THelpTopic& topic, int scrollTop) {
   pressedLink_.clear();
   focusedLink_ = -1;
   scrollTop_ = std::clamp(scrollTop, 0, MaxScrollTop());
+  caret_ = 0;
   Invalidate();
   Changed();
   AccessibleChanged(*this, TAccessibleChange::PageLoaded);
+  // A screen reader reads a page that has just loaded: the keyboard comes back from a
+  // link followed to the page, and the reader presents a new description of what has the
+  // keyboard. Cleared first, so that the same page shown again is read again.
+  AccessibleChanged(*this, TAccessibleChange::PartFocus);
+  SetAccessibleDescription("");
+  SetAccessibleDescription(ReadableText());
+}
+
+void THelpPageView::SetCaret(int at) {
+  at = std::clamp(at, 0, static_cast<int>(DecodeUtf8(ReadableText()).size()));
+  if (at == caret_) return;
+  caret_ = at;
+  // Once the reader reads on by the caret, the page is no longer read whole again when
+  // the keyboard comes back to it.
+  SetAccessibleDescription("");
+  AccessibleChanged(*this, TAccessibleChange::Caret);
+}
+
+void THelpPageView::MoveCaretByLines(int lines) {
+  const std::u32string text = DecodeUtf8(ReadableText());
+  const int n = static_cast<int>(text.size());
+  int at = std::clamp(caret_, 0, n);
+  while (at > 0 && text[at - 1] != U'\n') at--;  // this line's start
+  for (; lines > 0 && at < n; lines--) {
+    while (at < n && text[at] != U'\n') at++;
+    if (at == n) {
+      SetCaret(n);
+      return;
+    }
+    at++;
+  }
+  for (; lines < 0 && at > 0; lines++) {
+    at--;
+    while (at > 0 && text[at - 1] != U'\n') at--;
+  }
+  SetCaret(at);
+}
+
+void THelpPageView::MoveCaretByWord(bool forward) {
+  const std::u32string text = DecodeUtf8(ReadableText());
+  const int n = static_cast<int>(text.size());
+  auto space = [&text](int i) { return text[i] == U' ' || text[i] == U'\n'; };
+  int at = std::clamp(caret_, 0, n);
+  if (forward) {
+    while (at < n && !space(at)) at++;
+    while (at < n && space(at)) at++;
+  } else {
+    while (at > 0 && space(at - 1)) at--;
+    while (at > 0 && !space(at - 1)) at--;
+  }
+  SetCaret(at);
 }
 
 void THelpPageView::Changed() {
@@ -204,8 +259,10 @@ std::string THelpPageView::FocusedLink() {
 }
 
 void THelpPageView::FocusLink(int index) {
+  const bool moved = index != focusedLink_;
   focusedLink_ = index;
   Invalidate();
+  if (moved) AccessibleChanged(*this, TAccessibleChange::PartFocus);
   const std::vector<TLinkSpan> spans = LinkSpans();
   if (index < 0 || index >= static_cast<int>(spans.size())) return;
   const std::vector<THelpRun>& runs = Page().Runs;
@@ -307,30 +364,48 @@ void THelpPageView::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 void THelpPageView::KeyDown(uint16_t& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
   const int page = std::max(ClientHeight() - LineStep(), LineStep());
+  const bool ctrl = shift.Contains(ssCtrl);
   switch (key) {
     case vkUp:
       SetScrollTop(scrollTop_ - LineStep());
+      MoveCaretByLines(-1);
       break;
     case vkDown:
       SetScrollTop(scrollTop_ + LineStep());
+      MoveCaretByLines(1);
       break;
     case vkPrior:
       SetScrollTop(scrollTop_ - page);
+      MoveCaretByLines(-page / LineStep());
       break;
     case vkNext:
       SetScrollTop(scrollTop_ + page);
+      MoveCaretByLines(page / LineStep());
       break;
     case vkHome:
       SetScrollTop(0);
+      SetCaret(0);
       break;
     case vkEnd:
       SetScrollTop(MaxScrollTop());
+      SetCaret(static_cast<int>(DecodeUtf8(ReadableText()).size()));
       break;
     case vkBack:
       GoBack();
       break;
     case vkLeft:
-      if (shift.Contains(ssAlt)) GoBack();
+      if (shift.Contains(ssAlt))
+        GoBack();
+      else if (ctrl)
+        MoveCaretByWord(false);
+      else
+        SetCaret(caret_ - 1);
+      break;
+    case vkRight:
+      if (ctrl)
+        MoveCaretByWord(true);
+      else
+        SetCaret(caret_ + 1);
       break;
     case vkReturn: {
       const std::string target = FocusedLink();

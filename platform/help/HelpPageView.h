@@ -56,6 +56,13 @@ class THelpPageView : public TCustomControl {
   // The page as a screen reader reads it, and its links with their places in that text.
   std::string ReadableText() const;
   std::vector<TAccessiblePart> AccessibleLinks();
+  // Where a screen reader's caret stands in ReadableText, in characters. It moves with
+  // the keys a reader reads by, none of which changes what the page shows beyond its
+  // scrolling as before: Left and Right by a character, with Ctrl by a word; Up and Down
+  // to the line before or after, Page Up and Page Down by a page of lines, Home and End
+  // to the page's start and end. A new page puts it at the start.
+  int Caret() const { return caret_; }
+  void SetCaret(int at);
 
   // The topic, the scroll position or the history changed.
   TNotifyEvent OnChange;
@@ -102,4 +109,9 @@ class THelpPageView : public TCustomControl {
   std::unique_ptr<TMetrics> metrics_;
   std::string pressedLink_;  // the target of the link a left press went down on
   int focusedLink_ = -1;     // index into LinkSpans(), -1 for none
+  int caret_ = 0;
+  // Moves the caret by `lines` lines (negative: up), to the start of that line.
+  void MoveCaretByLines(int lines);
+  // Moves the caret to the start of the word after it, or of the one it is in or after.
+  void MoveCaretByWord(bool forward);
 };

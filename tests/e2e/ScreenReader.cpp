@@ -28,19 +28,28 @@ constexpr const char* kSpeechConfig =
     "AudioOutputMethod \"libao\"\n"
     "DefaultModule \"dummy\"\n";
 
-// "SPEECH OUTPUT: 'text'" followed by the voice, a space or " voice=...".
-bool Utterance(const std::string& line, std::string& said) {
-  const std::string mark = "SPEECH OUTPUT: '";
-  const size_t start = line.find(mark);
-  if (start == std::string::npos) return false;
-  const size_t from = start + mark.size();
+// Where an utterance's text begins in a line of the log: after "SPEECH OUTPUT: '", or for
+// what say-all reads after "SAY ALL: [object] '"; npos for other lines.
+size_t UtteranceStart(const std::string& line) {
+  const std::string speech = "SPEECH OUTPUT: '";
+  if (const size_t at = line.find(speech); at != std::string::npos) return at + speech.size();
+  const size_t sayAll = line.find("SAY ALL: [");
+  if (sayAll == std::string::npos) return std::string::npos;
+  const size_t at = line.find("] '", sayAll);
+  return at == std::string::npos ? std::string::npos : at + 3;
+}
+
+// The utterance's text when `text` (from its start) holds its end: the closing quote and
+// Orca's note after it (the voice, or the offsets say-all read), or a quote ending it.
+bool UtteranceEnd(const std::string& text, std::string& said) {
   size_t end = std::string::npos;
-  for (const char* tail : {"'{", "' {", "' voice="})
-    if (const size_t at = line.rfind(tail); at != std::string::npos && at >= from)
+  for (const char* tail : {"'{", "' {", "' voice=", "' ("})
+    if (const size_t at = text.rfind(tail); at != std::string::npos)
       end = end == std::string::npos ? at : std::max(end, at);
-  if (end == std::string::npos && line.size() > from && line.back() == '\'') end = line.size() - 1;
+  if (end == std::string::npos && !text.empty() && text.back() == '\'') end = text.size() - 1;
   if (end == std::string::npos) return false;
-  said = line.substr(from, end - from);
+  said = text.substr(0, end);
+  while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
   return true;
 }
 
@@ -92,8 +101,20 @@ void TScreenReader::ReadLog() {
   for (size_t newline; (newline = pendingLine_.find('\n')) != std::string::npos;) {
     std::string line = pendingLine_.substr(0, newline);
     pendingLine_.erase(0, newline + 1);
+    if (inUtterance_) {
+      line.erase(0, line.find_first_not_of(' '));
+      utterance_ += "\n" + line;
+    } else if (const size_t start = UtteranceStart(line); start != std::string::npos) {
+      utterance_ = line.substr(start);
+      inUtterance_ = true;
+    } else {
+      continue;
+    }
     std::string said;
-    if (Utterance(line, said)) said_.push_back(said);
+    if (UtteranceEnd(utterance_, said)) {
+      said_.push_back(said);
+      inUtterance_ = false;
+    }
   }
 }
 

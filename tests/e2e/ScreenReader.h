@@ -21,7 +21,8 @@ class TScreenReader {
   explicit TScreenReader(const TAccessibilityBus& bus);
   ~TScreenReader();
 
-  // What Orca has said since the last call that took it, one utterance an entry.
+  // What Orca has said since the last call that took it, one utterance an entry, with
+  // the lines of what it read as one; say-all's reading counts as speech.
   std::vector<std::string> TakeSpeech();
   // Takes speech until `enough` holds of what was taken; false when `timeoutMs` passed
   // first. `heard` keeps all of it.
@@ -40,6 +41,8 @@ class TScreenReader {
   std::unique_ptr<TProcess> orca_;
   size_t readTo_ = 0;
   std::string pendingLine_;
+  std::string utterance_;  // one that goes on over several lines
+  bool inUtterance_ = false;
   std::vector<std::string> said_;
 };
 

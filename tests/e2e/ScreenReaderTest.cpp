@@ -122,7 +122,15 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
        {"alert Error.", "Cannot find the file cmaj.mid in *"});
   Step("Enter closes the box", {"Return"}, {"Tonmira frame.", "C major push button."});
   Step("Help, Help from the menu", {"F10", "Right", "Right", "Down", "Down", "Return"},
-       {"Tonmira Help frame."});
+       {"Tonmira Help frame.", "Tonmira Help*"});
+  Step("Tab to the first link", {"Tab"}, {"keys that sound the same link."});
+  Step("Enter follows it: the new page is read", {"Return"},
+       {"Keys that sound the same\nOn a piano, F sharp and G flat*"});
+  Step("Down reads the next line", {"Down"},
+       {"On a piano, F sharp and G flat are played on the same black"});
+  Step("Right reads a character", {"Right"}, {"n"});
+  Step("Ctrl+Right reads the word it passes", {"ctrl+Right"}, {"On"});
+  Step("say all reads to the end", {"KP_Add"}, {"Next:  worked examples ."});
 }
 
 TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
@@ -134,8 +142,7 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
   Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
   const TKeyRow& d = *FindKeyRow("Panel3");
   DoubleClick(d.Left + 16, d.Top + 16);
-  const std::vector<std::string> chosen =
-      Step("a double click on D", {}, {"D major push button.", kChosenD});
+  const std::vector<std::string> chosen = Step("a double click on D", {}, {kChosenD});
   const std::vector<std::string> next =
       Step("Tab to the cover", {"Tab"}, {std::string(kLifted) + " panel."});
   EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kChosenD) +

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "platform/accessibility/AccessibleView.h"
 #include "platform/controls/Button.h"
+#include "platform/graphics/Utf8.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 #include "tests/harness/Harness.h"
@@ -493,6 +498,77 @@ TEST_F(HelpViewerTest, AFileItCannotShowIsReportedAndNoWindowIsLeft) {
     EXPECT_EQ(THelpViewer::Current(), nullptr);
     EXPECT_EQ(host().Windows(), std::vector<THostWindow>{mainForm_->Window()->HostWindow()});
   }
+}
+
+// What a screen reader is told as the page is read: the page whole as its description
+// when it loads (cleared first, so a page shown again is read again), the keyboard back
+// on the page from a link followed, each link Tab comes to as the part with the
+// keyboard, and a caret that the reader's keys move through the text, each move told.
+class TReadingLog : public TAccessibilityListener {
+ public:
+  TReadingLog() { SetAccessibilityListener(this); }
+  ~TReadingLog() override { SetAccessibilityListener(nullptr); }
+  void Changed(TObject&, TAccessibleChange change) override { Told.push_back(change); }
+  bool Has(TAccessibleChange change) const {
+    return std::find(Told.begin(), Told.end(), change) != Told.end();
+  }
+  std::vector<TAccessibleChange> Told;
+};
+
+TEST_F(HelpViewerTest, AScreenReaderReadsEachPageByItsCaretAndHearsEachLink) {
+  TUi& ui = Open();
+  const std::string contents = Page().ReadableText();
+  EXPECT_EQ(AccessibleView::Description(Page()), contents) << "read as it opens";
+  EXPECT_EQ(AccessibleView::Caret(Page()), 0);
+  EXPECT_EQ(AccessibleView::FocusedPart(Page()), -1);
+
+  TReadingLog log;
+  ui.Key(vkTab);
+  EXPECT_EQ(AccessibleView::FocusedPart(Page()), 0);
+  EXPECT_TRUE(log.Has(TAccessibleChange::PartFocus));
+  ui.Key(vkTab);
+  EXPECT_EQ(AccessibleView::FocusedPart(Page()), 1);
+  log.Told.clear();
+  ui.Key(vkReturn);
+  ASSERT_EQ(TopicId(), "pears");
+  const std::vector<TAccessibleChange> loaded{
+      TAccessibleChange::PageLoaded, TAccessibleChange::PartFocus, TAccessibleChange::Description,
+      TAccessibleChange::Description};
+  EXPECT_TRUE(std::search(log.Told.begin(), log.Told.end(), loaded.begin(), loaded.end()) !=
+              log.Told.end())
+      << "loaded, the keyboard back on the page, then the page read";
+  EXPECT_EQ(AccessibleView::FocusedPart(Page()), -1);
+  EXPECT_EQ(AccessibleView::Description(Page()), Page().ReadableText());
+
+  ui.Key(vkBack);
+  const std::u32string text = DecodeUtf8(Page().ReadableText());
+  const int secondLine = static_cast<int>(text.find(U'\n')) + 1;
+  const struct {
+    const char* Keys;
+    std::function<void()> Press;
+    int Caret;
+  } moves[] = {
+      {"Down", [&] { ui.Key(vkDown); }, secondLine},
+      {"Right", [&] { ui.Key(vkRight); }, secondLine + 1},
+      {"Left", [&] { ui.Key(vkLeft); }, secondLine},
+      {"Ctrl+Right", [&] { ui.Key(vkRight, {ssCtrl}); },
+       static_cast<int>(text.find(U' ', secondLine)) + 1},
+      {"Ctrl+Left", [&] { ui.Key(vkLeft, {ssCtrl}); }, secondLine},
+      {"Up", [&] { ui.Key(vkUp); }, 0},
+      {"End", [&] { ui.Key(vkEnd); }, static_cast<int>(text.size())},
+      {"Right at the end", [&] { ui.Key(vkRight); }, static_cast<int>(text.size())},
+      {"Home", [&] { ui.Key(vkHome); }, 0},
+  };
+  for (const auto& move : moves) {
+    log.Told.clear();
+    const int before = Page().Caret();
+    move.Press();
+    EXPECT_EQ(Page().Caret(), move.Caret) << move.Keys;
+    EXPECT_EQ(log.Has(TAccessibleChange::Caret), move.Caret != before) << move.Keys;
+  }
+  EXPECT_EQ(AccessibleView::Description(Page()), "") << "once read by the caret, not again whole";
+  AccessibleView::SetCaret(Page(), 5);
+  EXPECT_EQ(Page().Caret(), 5) << "a reader reading on moves the caret";
 }
 
 }  // namespace
