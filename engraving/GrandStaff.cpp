@@ -40,12 +40,6 @@ TRect TGrandStaff::NoteRect(size_t note) const {
           static_cast<int>(std::ceil((y - bottom) * s))};
 }
 
-std::optional<size_t> TGrandStaff::NoteAt(TPoint point) const {
-  for (size_t i = 0; i < layout_.Notes.size(); ++i)
-    if (NoteRect(i).Contains(point)) return i;
-  return std::nullopt;
-}
-
 void TGrandStaff::Draw(TCanvas& canvas, TPoint origin, const TStaffColors& colors) const {
   PaintStaff(canvas, layout_, origin, staffSpace_, colors, font_);
 }

@@ -1,9 +1,7 @@
-// A grand staff engraved at one size: what a view draws, lights and hit-tests. It lays the
+// A grand staff engraved at one size: what a view draws and lights. It lays the
 // music out in staff spaces with the boxes of the font's design for the size, and draws
 // it on a canvas at the canvas's scale.
 #pragma once
-
-#include <optional>
 
 #include "engraving/GrandStaffLayout.h"
 #include "engraving/MusicFont.h"
@@ -30,8 +28,6 @@ class TGrandStaff {
   // Where the note stands, accidental and notehead, in canvas pixels from the frame's
   // top-left.
   TRect NoteRect(size_t note) const;
-  // The note whose rectangle holds the point, if any.
-  std::optional<size_t> NoteAt(TPoint point) const;
 
   // Draws the staff with the frame's top-left at `origin`.
   void Draw(TCanvas& canvas, TPoint origin, const TStaffColors& colors = {}) const;

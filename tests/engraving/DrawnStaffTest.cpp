@@ -209,9 +209,6 @@ TEST(DrawnStaffTest, LinesStaySharpAndLitNotesAloneTakeTheLightAtEveryScale) {
           EXPECT_TRUE(lit.Contains({px, py})) << px << "," << py;
         }
     EXPECT_GT(litPixels, 4 * scale * scale);
-    EXPECT_EQ(staff.NoteAt({lit.Left / scale - TDrawnStaff::kMargin + 1,
-                            (lit.Top + lit.Bottom) / 2 / scale}),
-              std::optional<size_t>(2));
     drawn.SaveIfFailed(std::to_string(scale) + "x");
   }
 }
