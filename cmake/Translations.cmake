@@ -72,3 +72,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(translated_desktop_files ALL DEPENDS ${TONMIRA_DESKTOP_ENTRY}
                                                         ${TONMIRA_METAINFO})
+
+# A manual page in each language, configured and compressed as the English one is, and
+# installed where man looks for that language's pages.
+set(_tonmira_translated_pages)
+foreach(language IN LISTS TONMIRA_LANGUAGES)
+  set(page ${CMAKE_BINARY_DIR}/man/${language}/tonmira.1)
+  configure_file(${CMAKE_SOURCE_DIR}/app/desktop/tonmira.${language}.1.in ${page} @ONLY)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND gzip -9nc ${page} > ${page}.gz
+    DEPENDS ${page}
+    VERBATIM)
+  list(APPEND _tonmira_translated_pages ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
+add_custom_target(translated_manual_pages ALL DEPENDS ${_tonmira_translated_pages})

@@ -22,7 +22,8 @@ expected=(bin/tonmira share/tonmira/tonmira.HLP share/applications/$id.desktop
   share/doc/tonmira/changelog.Debian.gz share/lintian/overrides/tonmira)
 while read -r language; do
   [[ $language == \#* || -z $language ]] ||
-    expected+=("share/locale/$language/LC_MESSAGES/tonmira.mo" "share/tonmira/$language/tonmira.HLP")
+    expected+=("share/locale/$language/LC_MESSAGES/tonmira.mo" "share/tonmira/$language/tonmira.HLP"
+      "share/man/$language/man1/tonmira.1.gz")
 done <po/LINGUAS
 # The icon's sizes are the window's own, kIconSizes in the program's source.
 icon_header=platform/graphics/IconImage.h
