@@ -133,6 +133,8 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
   Step("say all reads to the end", {"KP_Add"}, {"Next:  worked examples ."});
 }
 
+// Started after the program, Orca finds it; a double click is heard, and the staff and
+// keyboard window is worked by keys.
 TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
   StartProgram();
   if (HasFatalFailure()) return;
@@ -149,6 +151,13 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
                 std::count(next.begin(), next.end(), kChosenD),
             1)
       << "the result was said more than once";
+  Step("View, Staff and keyboard", {"F10", "Right", "Down", "Return"},
+       {"Tonmira: D major frame.", "Scale panel.", "Major."});
+  Step("Shift+Tab to the tempo", {"shift+Tab"}, {"Tempo horizontal slider 120."});
+  Step("Shift+Tab to Stop", {"shift+Tab"}, {"Stop push button."});
+  Step("Shift+Tab to Play", {"shift+Tab"}, {"Play push button."});
+  Step("Shift+Tab to the triads", {"shift+Tab"},
+       {"C sharp diminished triad on degree 7 push button."});
 }
 
 // On a German desktop Orca (in its own English) says the program's German names: the
