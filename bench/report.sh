@@ -58,8 +58,11 @@ row "  a change of scale to its frame, 1x" "$(staff_time ScaleChange/1)" "" "und
 row "  a change of scale to its frame, 2x" "$(staff_time ScaleChange/2)" "" "under 2 ms"
 staff_real=$(awk '/^The staff window under Xvfb/ { on = 1; next } on && NF' <<<"$staff")
 
-# Scale playback prints its own table, figure and goal; its rows join this one.
-playback=$(./playback 2>&1 | awk '/measured/ { on = 1; next } on && NF')
+# Scale playback prints two tables of its own, figure and goal: what a listener hears,
+# beside the bare SDL program, then the rest; both join this report.
+playback_run=$(./playback 2>&1)
+heard=$(awk '/^At the output/ { on = 1 } /^Scale playback/ { on = 0 } on' <<<"$playback_run")
+playback=$(awk '/measured/ { on = 1; next } on && NF' <<<"$playback_run")
 
 echo "Tonmira performance, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m)"
 echo "  $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
@@ -67,6 +70,7 @@ echo
 printf '  %-40s %-24s %-26s %s\n' "" "measured" "reference, same run" "goal"
 printf '%s\n' "${rows[@]}"
 echo
+printf '%s\n' "$heard"
 echo "Scale playback (measured, goal):"
 printf '%s\n' "$playback"
 echo
