@@ -12,16 +12,18 @@
 
 namespace {
 
-// Every thread of the server under the real-time policy PulseAudio gives its own sink
-// thread, where this process may set it. Its main thread, which the server keeps under the
-// normal scheduler, carries each buffer between a client and the sink when shared memory is
-// off; with a busy loop on every core it loses its turn for longer than a client's buffer
-// lasts, and every client drops out, however its own audio thread runs.
-void RunRealtime(pid_t server) {
+// Every thread of a process under the real-time policy PulseAudio gives its own sink
+// thread, where this process may set it. The server's main thread, which the server
+// keeps under the normal scheduler, carries each buffer between a client and the sink
+// when shared memory is off; with a busy loop on every core it loses its turn for longer
+// than a client's buffer lasts, and every client drops out, however its own audio thread
+// runs.
+void RunRealtime(pid_t process) {
   sched_param param{};
   param.sched_priority = 5;
+  std::error_code gone;
   for (const auto& task :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task"))
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", gone))
     sched_setscheduler(std::stoi(task.path().filename().string()), SCHED_RR, &param);
 }
 
@@ -68,6 +70,9 @@ void TSoundServer::StartRecording() {
           "parec", "--device=tonmira_test.monitor", "--raw", "--format=float32le", "--channels=2",
           "--rate=" + std::to_string(kRecordingRate), "--latency-msec=20", recording_.string()},
       TProcessOptions{.Env = ClientEnv(), .QuietStderr = true});
+  // A recorder that loses its turn loses sound, which would be heard as a note struck
+  // again.
+  RunRealtime(recorder_->Pid());
   // parec makes its file once it is connected, but the sink's monitor starts to deliver
   // only a while later (most of a second on a busy machine): sound played before that
   // would be missed.
