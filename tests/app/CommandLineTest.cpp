@@ -77,65 +77,49 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
-TEST(CommandLineTest, LanguageTakesOnlyALanguageOfTheProgram) {
+TEST(CommandLineTest, LanguageAndNoteNamesTakeOnlyTheirKnownValues) {
   const std::string kLanguageWanted =
       "--language needs one of the languages de, en, es, fr, it, nl, pt_BR";
-  struct TLanguageCase {
+  const std::string kSystemWanted = "--note-names needs english, german or solfege";
+  struct TChoiceCase {
     std::vector<std::string_view> Args;
     std::optional<std::string> Language;
+    std::optional<TNoteNameSystem> NoteNames;
     std::string Error;
   };
-  const TLanguageCase cases[] = {
-      {{}, std::nullopt, ""},
-      {{"--language", "de"}, "de", ""},
-      {{"--language=fr_CA.UTF-8"}, "fr", ""},
-      {{"--language", "pt"}, "pt_BR", ""},
-      {{"--language", "en"}, "", ""},
-      {{"--language", "C"}, "", ""},
-      {{"--language", "it", "--language", "nl"}, "nl", ""},
-      {{"--language", "sv"}, std::nullopt, kLanguageWanted},
-      {{"--language", "../../etc/passwd"}, std::nullopt, kLanguageWanted},
-      {{"--language", "de/../../../tmp"}, std::nullopt, kLanguageWanted},
-      {{"--language", ""}, std::nullopt, kLanguageWanted},
-      {{"--language"}, std::nullopt, kLanguageWanted},
+  const TChoiceCase cases[] = {
+      {{}, std::nullopt, std::nullopt, ""},
+      {{"--language", "de"}, "de", std::nullopt, ""},
+      {{"--language=fr_CA.UTF-8"}, "fr", std::nullopt, ""},
+      {{"--language", "pt"}, "pt_BR", std::nullopt, ""},
+      {{"--language", "en"}, "", std::nullopt, ""},
+      {{"--language", "C"}, "", std::nullopt, ""},
+      {{"--language", "it", "--language", "nl"}, "nl", std::nullopt, ""},
+      {{"--language", "sv"}, std::nullopt, std::nullopt, kLanguageWanted},
+      {{"--language", "../../etc/passwd"}, std::nullopt, std::nullopt, kLanguageWanted},
+      {{"--language", "de/../../../tmp"}, std::nullopt, std::nullopt, kLanguageWanted},
+      {{"--language", ""}, std::nullopt, std::nullopt, kLanguageWanted},
+      {{"--language"}, std::nullopt, std::nullopt, kLanguageWanted},
+      {{"--note-names", "english"}, std::nullopt, TNoteNameSystem::English, ""},
+      {{"--note-names=german"}, std::nullopt, TNoteNameSystem::German, ""},
+      {{"--note-names", "solfege", "--language", "de"}, "de", TNoteNameSystem::FixedDo, ""},
+      {{"--note-names", "German"}, std::nullopt, std::nullopt, kSystemWanted},
+      {{"--note-names", "fixed-do"}, std::nullopt, std::nullopt, kSystemWanted},
+      {{"--note-names", ""}, std::nullopt, std::nullopt, kSystemWanted},
+      {{"--note-names"}, std::nullopt, std::nullopt, kSystemWanted},
   };
-  for (const TLanguageCase& c : cases) {
+  for (const TChoiceCase& c : cases) {
     SCOPED_TRACE(Shown(c.Args));
     const TCommandLine line = ParseCommandLine(c.Args);
     EXPECT_EQ(line.Action, c.Error.empty() ? TAction::Run : TAction::Fail);
     EXPECT_EQ(line.Language, c.Language);
+    EXPECT_EQ(line.NoteNames, c.NoteNames);
     EXPECT_EQ(line.Error, c.Error);
   }
   EXPECT_NE(UsageText().find("--language CODE   show the texts in this language instead of the "
                              "desktop's:\n                    de, en, es, fr, it, nl, pt_BR\n"),
             std::string::npos)
       << UsageText();
-}
-
-TEST(CommandLineTest, NoteNamesTakeOneOfTheThreeSystems) {
-  const std::string kSystemWanted = "--note-names needs english, german or solfege";
-  struct TNoteNamesCase {
-    std::vector<std::string_view> Args;
-    std::optional<TNoteNameSystem> NoteNames;
-    std::string Error;
-  };
-  const TNoteNamesCase cases[] = {
-      {{}, std::nullopt, ""},
-      {{"--note-names", "english"}, TNoteNameSystem::English, ""},
-      {{"--note-names=german"}, TNoteNameSystem::German, ""},
-      {{"--note-names", "solfege", "--language", "de"}, TNoteNameSystem::FixedDo, ""},
-      {{"--note-names", "German"}, std::nullopt, kSystemWanted},
-      {{"--note-names", "fixed-do"}, std::nullopt, kSystemWanted},
-      {{"--note-names", ""}, std::nullopt, kSystemWanted},
-      {{"--note-names"}, std::nullopt, kSystemWanted},
-  };
-  for (const TNoteNamesCase& c : cases) {
-    SCOPED_TRACE(Shown(c.Args));
-    const TCommandLine line = ParseCommandLine(c.Args);
-    EXPECT_EQ(line.Action, c.Error.empty() ? TAction::Run : TAction::Fail);
-    EXPECT_EQ(line.NoteNames, c.NoteNames);
-    EXPECT_EQ(line.Error, c.Error);
-  }
 }
 
 }  // namespace
