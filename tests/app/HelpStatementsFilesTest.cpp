@@ -59,6 +59,13 @@ std::string NowhereMessage(const std::string& name) {
   return "found";
 }
 
+// F sharp, B flat and B as the program now names them.
+std::string SampleNoteNames() {
+  const TNoteNaming naming = ProgramNoteNaming();
+  return naming.Written(TPitch{TLetter::F, kSharp, 4}) + " " +
+         naming.Written(TPitch{TLetter::B, kFlat, 4}) + " " + naming.LetterName(TLetter::B);
+}
+
 const THelpStatement kStatements[] = {
     // --- Starting ----------------------------------------------------------------------
     {"TheSoundFontOption", "starting",
@@ -116,7 +123,6 @@ const THelpStatement kStatements[] = {
      "(with Fis for F sharp and B for B flat) or Do Re Mi Fa Sol La Si, whatever the "
      "language.",
      [](T&) {
-       const TPitch fSharp{TLetter::F, kSharp, 4}, bFlat{TLetter::B, kFlat, 4};
        const struct {
          const char* Value;
          const char* Names;
@@ -124,11 +130,7 @@ const THelpStatement kStatements[] = {
        ASSERT_TRUE(Translation::UseLanguage("it", LocaleFolder()));
        for (const auto& system : systems) {
          UseNoteNameSystem(Parse({"--note-names", system.Value}).NoteNames);
-         const TNoteNaming naming = ProgramNoteNaming();
-         EXPECT_EQ(naming.Written(fSharp) + " " + naming.Written(bFlat) + " " +
-                       naming.LetterName(TLetter::B),
-                   system.Names)
-             << system.Value;
+         EXPECT_EQ(SampleNoteNames(), system.Names) << system.Value;
        }
        UseNoteNameSystem(std::nullopt);
        Translation::UseLanguage("", LocaleFolder());
@@ -142,14 +144,9 @@ const THelpStatement kStatements[] = {
          const char* Names;
        } languages[] = {{"de", "Fis B H"},    {"nl", "Fis Bes B"},  {"fr", "Fa# Sib Si"},
                         {"it", "Fa# Sib Si"}, {"es", "Fa# Sib Si"}, {"pt_BR", "Fá# Sib Si"}};
-       const TPitch fSharp{TLetter::F, kSharp, 4}, bFlat{TLetter::B, kFlat, 4};
        for (const auto& language : languages) {
          ASSERT_TRUE(Translation::UseLanguage(language.Language, LocaleFolder()));
-         const TNoteNaming naming = ProgramNoteNaming();
-         EXPECT_EQ(naming.Written(fSharp) + " " + naming.Written(bFlat) + " " +
-                       naming.LetterName(TLetter::B),
-                   language.Names)
-             << language.Language;
+         EXPECT_EQ(SampleNoteNames(), language.Names) << language.Language;
        }
        Translation::UseLanguage("", LocaleFolder());
      }},
