@@ -16,21 +16,21 @@
 
 namespace {
 constexpr int kClientWidth = 436;
-constexpr int kClientHeight = 494;
+constexpr int kClientHeight = 508;
 constexpr int kMargin = 8;
 constexpr int kKeyLineTop = 6;
 constexpr int kStaffTop = 28;
-constexpr int kStaffViewHeight = 176;  // a staff space of 8 pixels
-constexpr int kChoiceTop = 210;
+constexpr int kStaffViewHeight = 190;  // a staff space of 10 pixels for the shorter scales
+constexpr int kChoiceTop = 224;
 constexpr int kChoiceHeight = 84;
 constexpr int kScaleChoiceWidth = 262;
-constexpr int kPianoTop = 304;
+constexpr int kPianoTop = 318;
 constexpr int kPianoHeight = 100;
-constexpr int kNumeralTop = 410;
-constexpr int kTriadTop = 426;
+constexpr int kNumeralTop = 424;
+constexpr int kTriadTop = 440;
 constexpr int kButtonHeight = 25;
 constexpr int kTriadGap = 4;
-constexpr int kPlayTop = 460;
+constexpr int kPlayTop = 474;
 constexpr int kTempoLeft = 168;
 constexpr int kTempoWidth = 140;
 

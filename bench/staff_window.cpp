@@ -137,8 +137,8 @@ BENCHMARK(ScaleChange)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Places in the staff window's client area: the Play button, and a spot of the C above
 // middle C on the keyboard that nothing but the key's face covers.
-constexpr int kPlayX = 8 + 37, kPlayY = 460 + 12;
-constexpr int kMiddleCX = 7 + 2, kMiddleCY = 304 + 70;
+constexpr int kPlayX = 8 + 37, kPlayY = 474 + 12;
+constexpr int kMiddleCX = 7 + 2, kMiddleCY = 318 + 70;
 
 double ResidentMiB(const TProcess& program) {
   std::ifstream in("/proc/" + std::to_string(program.Pid()) + "/status");

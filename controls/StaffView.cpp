@@ -41,10 +41,11 @@ void TStaffView::Engrave() {
   // The font opens with the first music, not with the view.
   if (!hasMusic_) return;
   try {
-    const int tallest = std::clamp(Height() / kGrandStaffHeight, kMinStaffSpace, kMaxStaffSpace);
+    const int tallest =
+        std::clamp(Height() / kLeastGrandStaffHeight, kMinStaffSpace, kMaxStaffSpace);
     for (int space = tallest; space >= kMinStaffSpace; --space) {
       auto staff = std::make_unique<TGrandStaff>(music_, space, font_);
-      if (staff->Width() <= Width() || space == kMinStaffSpace) {
+      if ((staff->Width() <= Width() && staff->Height() <= Height()) || space == kMinStaffSpace) {
         staff_ = std::move(staff);
         return;
       }

@@ -33,7 +33,7 @@ TRect TGrandStaff::NoteRect(size_t note) const {
     top = std::max(top, box.Top);
     bottom = std::min(bottom, box.Bottom);
   }
-  const double y = StaffY(place.Staff, place.Step);
+  const double y = layout_.StaffY(place.Staff, place.Step);
   const double s = staffSpace_;
   return {static_cast<int>(std::floor(place.Left * s)), static_cast<int>(std::floor((y - top) * s)),
           static_cast<int>(std::ceil(place.HeadRight * s)),

@@ -19,9 +19,9 @@ class TGrandStaff {
   const TGrandStaffMusic& Music() const { return music_; }
   const TStaffLayout& Layout() const { return layout_; }
   int StaffSpace() const { return staffSpace_; }
-  // The frame in canvas pixels: the staves with room for two ledger lines above and below.
+  // The frame in canvas pixels: the staves with the room their music needs above and below.
   int Width() const;
-  int Height() const { return kGrandStaffHeight * staffSpace_; }
+  int Height() const { return layout_.Height * staffSpace_; }
 
   // Lights a note or puts it out, as the music's Lit flag does.
   void SetLit(size_t note, bool lit);

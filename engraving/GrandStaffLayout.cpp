@@ -1,6 +1,7 @@
 #include "engraving/GrandStaffLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engraving/Accidentals.h"
 
@@ -10,11 +11,20 @@ constexpr double kBraceGap = 0.25;    // the brace to the opening line
 constexpr double kClefIndent = 0.75;  // the opening line to the clef
 constexpr double kAfterClef = 1.0;    // the clef to the key signature
 constexpr double kBetweenSignatureSigns = 0.1;
-constexpr double kBeforeNotes = 1.5;        // the signature (or clef) to the first column
-constexpr double kAccidentalPadding = 0.3;  // an accidental to its notehead
-constexpr double kBetweenColumns = 1.4;     // one notehead to the next column's room
-constexpr double kLedgerExtension = 0.35;   // a ledger line past each side of its notehead
+constexpr double kBeforeNotes = 1.2;  // the signature (or clef) to the first note
+// Noteheads of equal value stand evenly, this far apart. An accidental takes its room
+// out of that space, keeping clear of the note before, which a sharp or a double sharp
+// always can beside a notehead: only a wider sign, or a ledger line before it, moves its
+// note on.
+constexpr double kBetweenNotes = 1.6;
+constexpr double kAccidentalPadding = 0.15;    // an accidental to its notehead
+constexpr double kAccidentalClearance = 0.25;  // the note before, or its ledger line, to it
+constexpr double kLedgerExtension = 0.35;      // a ledger line past each side of its notehead
+constexpr double kShortLedgerExtension = 0.1;  // ... past the side of an accidental
+constexpr double kBeforeFinalBar = 1.2;
 constexpr double kFinalBarSeparation = 0.4;
+// The least paper kept between the frame's edge and any ink.
+constexpr double kFrameMargin = 0.1;
 
 constexpr TClef kStaves[] = {TClef::Treble, TClef::Bass};
 
@@ -27,14 +37,35 @@ const TGlyphBox& Box(const TGlyphBoxes& boxes, TMusicGlyph glyph) {
 int ClefStep(TClef staff) {
   return staff == TClef::Treble ? 2 : 6;
 }
+
+// Gives the frame the room above and below the staves that its ink needs.
+void FitFrame(TStaffLayout& layout, const TGlyphBoxes& boxes) {
+  layout.RoomAbove = 0;
+  double top = 0, bottom = 0;  // the ink's reach above the treble's top line, below the bass's
+  const double bassBottom = layout.StaffY(TClef::Bass, 0);
+  auto reach = [&](TClef staff, double step, double above, double below) {
+    const double y = layout.StaffY(staff, step);
+    top = std::max(top, above - y);
+    bottom = std::max(bottom, y + below - bassBottom);
+  };
+  for (const TPlacedGlyph& g : layout.Glyphs) {
+    const TGlyphBox& box = Box(boxes, g.Glyph);
+    reach(g.Staff, g.Step, box.Top, -box.Bottom);
+  }
+  for (const THorizontalLine& line : layout.Lines)
+    reach(line.Staff, line.Step, line.Thickness / 2, line.Thickness / 2);
+  layout.RoomAbove = std::max(kLeastRoomAbove, static_cast<int>(std::ceil(top + kFrameMargin)));
+  const int roomBelow =
+      std::max(kLeastRoomBelow, static_cast<int>(std::ceil(bottom + kFrameMargin)));
+  layout.Height = layout.RoomAbove + 2 * kStaffHeight + kGapBetweenStaves + roomBelow;
+}
 }  // namespace
 
-int StaffTop(TClef staff) {
-  return staff == TClef::Treble ? kRoomAboveStaves
-                                : kRoomAboveStaves + kStaffHeight + kGapBetweenStaves;
+int TStaffLayout::StaffTop(TClef staff) const {
+  return staff == TClef::Treble ? RoomAbove : RoomAbove + kStaffHeight + kGapBetweenStaves;
 }
 
-double StaffY(TClef staff, double step) {
+double TStaffLayout::StaffY(TClef staff, double step) const {
   return StaffTop(staff) + (kTopLineStep - step) / 2.0;
 }
 
@@ -71,36 +102,43 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
   x += kBeforeNotes - (signature.Count() > 0 ? kBetweenSignatureSigns : 0);
 
   const std::vector<std::optional<int>> accidentals = AccidentalsToWrite(signature, music.Notes);
-  double room = 0;
-  for (const std::optional<int>& a : accidentals)
-    if (a) room = std::max(room, Box(boxes, AccidentalGlyph(*a)).Width() + kAccidentalPadding);
   const TMusicGlyph head =
       music.Notehead == TNotehead::Whole ? TMusicGlyph::WholeNote : TMusicGlyph::BlackNote;
   const TGlyphBox& headBox = Box(boxes, head);
-  const double column = room + headBox.Width() + kBetweenColumns;
-
+  double headLeft = x;
+  double reach = x;  // the right end of the last note's ink, its ledger lines' or its head's
   for (size_t i = 0; i < music.Notes.size(); ++i) {
     const TStaffNote& note = music.Notes[i];
-    const int step = StaffStep(note.Pitch, note.Staff);
     TNotePlace place;
-    place.HeadLeft = x + room;
-    place.HeadRight = place.HeadLeft + headBox.Width();
-    place.Left = place.HeadLeft;
     place.Staff = note.Staff;
-    place.Step = step;
+    place.Step = StaffStep(note.Pitch, note.Staff);
     place.Accidental = accidentals[i];
-    layout.Glyphs.push_back({head, place.HeadLeft - headBox.Left, note.Staff, step, note.Lit});
+    const std::vector<int> ledgers = LedgerSteps(place.Step);
+    // Beside an accidental a ledger line is shortened, and the sign stands clear of it.
+    const double ledgerLeft = place.Accidental ? kShortLedgerExtension : kLedgerExtension;
+    double room = 0;
+    if (place.Accidental)
+      room = Box(boxes, AccidentalGlyph(*place.Accidental)).Width() + kAccidentalPadding +
+             (ledgers.empty() ? 0 : kShortLedgerExtension);
+    const double clearance = i == 0 ? 0 : kAccidentalClearance;
+    headLeft = std::max(headLeft, reach + clearance + room);
+    place.HeadLeft = headLeft;
+    place.HeadRight = headLeft + headBox.Width();
+    place.Left = headLeft - room;
+    layout.Glyphs.push_back(
+        {head, place.HeadLeft - headBox.Left, note.Staff, place.Step, note.Lit});
     if (place.Accidental) {
       const TMusicGlyph glyph = AccidentalGlyph(*place.Accidental);
-      const TGlyphBox& box = Box(boxes, glyph);
-      place.Left = place.HeadLeft - kAccidentalPadding - box.Width();
-      layout.Glyphs.push_back({glyph, place.Left - box.Left, note.Staff, step, note.Lit});
+      layout.Glyphs.push_back(
+          {glyph, place.Left - Box(boxes, glyph).Left, note.Staff, place.Step, note.Lit});
     }
-    for (int ledger : LedgerSteps(step))
-      layout.Lines.push_back({place.HeadLeft - kLedgerExtension, place.HeadRight + kLedgerExtension,
+    for (int ledger : ledgers)
+      layout.Lines.push_back({place.HeadLeft - ledgerLeft, place.HeadRight + kLedgerExtension,
                               note.Staff, ledger, kLedgerLineThickness, note.Lit});
     layout.Notes.push_back(place);
-    x += column;
+    reach = place.HeadRight + (ledgers.empty() ? 0 : kLedgerExtension);
+    headLeft = place.HeadRight + kBetweenNotes;
+    x = place.HeadRight + kBeforeFinalBar;
   }
 
   layout.BarLines.push_back({x, kThinBarThickness});
@@ -110,5 +148,6 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
   for (TClef staff : kStaves)
     for (int line = 0; line < kStaffLines; ++line)
       layout.Lines.push_back({start, layout.Width, staff, 2 * line, kStaffLineThickness, false});
+  FitFrame(layout, boxes);
   return layout;
 }

@@ -1,7 +1,8 @@
 // The engraving of a grand staff: where every glyph and line stands, in staff spaces and
 // staff steps, before any pixel. The treble staff stands above the bass staff, both
 // joined by a brace and opened by one line, each by its clef and the key signature, then
-// the notes in evenly spaced columns, and a final double bar.
+// the notes, evenly spaced, each accidental in the room before its note, and a final
+// double bar.
 #pragma once
 
 #include <cstdint>
@@ -27,18 +28,17 @@ inline constexpr double kLedgerLineThickness = 0.16;
 inline constexpr double kThinBarThickness = 0.16;
 inline constexpr double kThickBarThickness = 0.5;
 
-// The vertical frame, in staff spaces: room above the treble staff and below the bass
-// staff for two ledger lines and the clefs, and between the staves for middle C.
-inline constexpr int kRoomAboveStaves = 4;
+// The vertical frame, in whole staff spaces so that the staff lines fall on whole pixel
+// rows: between the staves room for middle C; above the treble staff at least room for
+// the clef and for notes up to two ledger lines, below the bass staff at least room for
+// its clef, and more where the music reaches further. A scale over an octave never does,
+// so every key and form gets the same frame and the staves keep their place.
 inline constexpr int kStaffHeight = 4;
 inline constexpr int kGapBetweenStaves = 6;
-inline constexpr int kGrandStaffHeight =
-    2 * kRoomAboveStaves + 2 * kStaffHeight + kGapBetweenStaves;
-
-// Staff spaces from the top of the frame down to the top line of the staff.
-int StaffTop(TClef staff);
-// Staff spaces from the top of the frame down to a step of the staff.
-double StaffY(TClef staff, double step);
+inline constexpr int kLeastRoomAbove = 3;
+inline constexpr int kLeastRoomBelow = 2;
+inline constexpr int kLeastGrandStaffHeight =
+    kLeastRoomAbove + 2 * kStaffHeight + kGapBetweenStaves + kLeastRoomBelow;
 
 struct TPlacedGlyph {
   TMusicGlyph Glyph = TMusicGlyph::WholeNote;
@@ -75,8 +75,15 @@ struct TStaffLayout {
   std::vector<TPlacedGlyph> Glyphs;
   std::vector<THorizontalLine> Lines;
   std::vector<TBarLine> BarLines;
-  std::vector<TNotePlace> Notes;  // one for each of the music's notes, in order
-  double Width = 0;               // staff spaces, from the brace to the final bar
+  std::vector<TNotePlace> Notes;        // one for each of the music's notes, in order
+  double Width = 0;                     // staff spaces, from the brace to the final bar
+  int RoomAbove = kLeastRoomAbove;      // staff spaces from the frame's top to the treble staff
+  int Height = kLeastGrandStaffHeight;  // staff spaces, the frame's
+
+  // Staff spaces from the top of the frame down to the top line of the staff.
+  int StaffTop(TClef staff) const;
+  // Staff spaces from the top of the frame down to a step of the staff.
+  double StaffY(TClef staff, double step) const;
 };
 
 // Lays the music out with the glyphs' boxes of the font that will draw it.

@@ -16,10 +16,10 @@ int LinePixels(double thickness, int deviceSpace) {
   return std::max(1, Round(thickness * deviceSpace));
 }
 
-int StepCentre64(TClef staff, int step, int deviceSpace) {
+int StepCentre64(const TStaffLayout& layout, TClef staff, int step, int deviceSpace) {
   const int staffLine = LinePixels(kStaffLineThickness, deviceSpace);
   // Steps are half-spaces: 32 64ths of a space each.
-  return StaffTop(staff) * deviceSpace * 64 + (kTopLineStep - step) * deviceSpace * 32 +
+  return layout.StaffTop(staff) * deviceSpace * 64 + (kTopLineStep - step) * deviceSpace * 32 +
          (staffLine % 2) * 32;
 }
 
@@ -33,23 +33,24 @@ void PaintStaff(TCanvas& canvas, const TStaffLayout& layout, TPoint origin, int 
 
   for (const THorizontalLine& line : layout.Lines) {
     const int rows = LinePixels(line.Thickness, space);
-    const int centre64 = StepCentre64(line.Staff, line.Step, space);
+    const int centre64 = StepCentre64(layout, line.Staff, line.Step, space);
     const int y = top + FloorDiv64(centre64 - rows * 32 + 32);
     canvas.FillDeviceRect({x(line.Left), y, x(line.Right), y + rows},
                           line.Lit ? colors.Lit : colors.Ink);
   }
   // Bar lines run from the top of the treble's top line to the foot of the bass's bottom line.
   const int staffLine = LinePixels(kStaffLineThickness, space);
-  const int barTop =
-      top + FloorDiv64(StepCentre64(TClef::Treble, kTopLineStep, space) - staffLine * 32 + 32);
+  const int barTop = top + FloorDiv64(StepCentre64(layout, TClef::Treble, kTopLineStep, space) -
+                                      staffLine * 32 + 32);
   const int barBottom =
-      top + FloorDiv64(StepCentre64(TClef::Bass, 0, space) - staffLine * 32 + 32) + staffLine;
+      top + FloorDiv64(StepCentre64(layout, TClef::Bass, 0, space) - staffLine * 32 + 32) +
+      staffLine;
   for (const TBarLine& bar : layout.BarLines) {
     const int l = x(bar.Left);
     canvas.FillDeviceRect({l, barTop, l + LinePixels(bar.Thickness, space), barBottom}, colors.Ink);
   }
   for (const TPlacedGlyph& placed : layout.Glyphs) {
-    const int centre64 = StepCentre64(placed.Staff, placed.Step, space);
+    const int centre64 = StepCentre64(layout, placed.Staff, placed.Step, space);
     const int row = FloorDiv64(centre64);
     const TGlyph& g = font.Render(placed.Glyph, staffSpace, space, centre64 - row * 64);
     canvas.BlendDeviceCoverage(x(placed.X) + g.Left, top + row - g.Top, g.Width, g.Rows,

@@ -24,6 +24,6 @@ void PaintStaff(TCanvas& canvas, const TStaffLayout& layout, TPoint origin, int 
 // The surface row, from the frame's top, on which a step's glyphs and lines are
 // centred, in 64ths of a pixel: staff lines lie on whole rows, so a line's centre is
 // half a row down when it is an odd number of rows thick.
-int StepCentre64(TClef staff, int step, int deviceSpace);
+int StepCentre64(const TStaffLayout& layout, TClef staff, int step, int deviceSpace);
 // Surface pixels a line of `thickness` staff spaces covers: at least one.
 int LinePixels(double thickness, int deviceSpace);

@@ -197,7 +197,7 @@ TEST_F(TStaffWindowTest, TheStaffShowsTheSignatureAndTheScaleOfEveryKeyWhole) {
       EXPECT_EQ(shown, staff.ScaleNotes());
       const TRect frame = view.StaffRect();
       EXPECT_EQ(frame.Intersect(view.ClientRect()), frame) << "the whole staff shows";
-      EXPECT_GE(view.Staff()->StaffSpace(), kind == TScaleKind::MelodicMinor ? 5 : 7)
+      EXPECT_GE(view.Staff()->StaffSpace(), kind == TScaleKind::MelodicMinor ? 7 : 10)
           << "large enough to read";
     }
 }

@@ -62,12 +62,12 @@ TEST_P(StaffViewTest, ItEngravesAtTheLargestStaffSpaceThatFitsCentredInTheView) 
     TGrandStaffMusic Music;
     bool Fits;
   } cases[] = {
-      {"the window's view, G major", 420, 176, ScaleMusic(1, TScaleKind::Major), true},
-      {"the window's view, seven flats and fifteen notes", 420, 176,
+      {"the window's view, G major", 420, 190, ScaleMusic(1, TScaleKind::Major), true},
+      {"the window's view, seven flats and fifteen notes", 420, 190,
        ScaleMusic(-7, TScaleKind::MelodicMinor), true},
       {"a low view", 420, 100, ScaleMusic(1, TScaleKind::Major), true},
       {"a tall view", 420, 400, ScaleMusic(0, TScaleKind::Major), true},
-      {"too narrow even at the smallest space", 200, 176, ScaleMusic(-7, TScaleKind::MelodicMinor),
+      {"too narrow even at the smallest space", 200, 190, ScaleMusic(-7, TScaleKind::MelodicMinor),
        false},
   };
   for (const auto& c : cases) {
@@ -99,7 +99,7 @@ TEST_P(StaffViewTest, ItEngravesAtTheLargestStaffSpaceThatFitsCentredInTheView) 
 }
 
 TEST_P(StaffViewTest, ALitNoteTakesTheLightColourAndTheOthersStayBlack) {
-  TStaffView& view = MakeView(420, 176);
+  TStaffView& view = MakeView(420, 190);
   view.SetMusic(ScaleMusic(1, TScaleKind::Major));
   Ui().Process();
   const size_t notes = view.Music().Notes.size();
@@ -135,7 +135,7 @@ TEST_P(StaffViewTest, ALitNoteTakesTheLightColourAndTheOthersStayBlack) {
 
 TEST_P(StaffViewTest, WithoutTheFontItSaysSoInWordsNamingThePackage) {
   TMusicFont none({"/nonexistent/tonmira-test-data"});
-  TStaffView& view = MakeView(420, 176, none);
+  TStaffView& view = MakeView(420, 190, none);
   Ui().Process();
   EXPECT_TRUE(view.Failure().empty()) << "nothing is looked for before there is music";
   view.SetMusic(ScaleMusic(1, TScaleKind::Major));

@@ -23,9 +23,9 @@ namespace {
 // The window's parts in its client area, as it lays them out: the staff view, the scale's
 // radio group with its buttons two to a column, and the keyboard with its row of names
 // above the keys.
-constexpr TBox kStaffView{8, 28, 420, 176};
-constexpr TBox kScaleChoice{8, 210, 262, 84};
-constexpr TBox kPiano{7, 304, 421, 100};
+constexpr TBox kStaffView{8, 28, 420, 190};
+constexpr TBox kScaleChoice{8, 224, 262, 84};
+constexpr TBox kPiano{7, 318, 421, 100};
 constexpr int kNameRow = 17;
 constexpr int kWhiteWidth = 30;
 

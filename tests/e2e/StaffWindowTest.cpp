@@ -25,8 +25,8 @@ constexpr int kRate = TSoundServer::kRecordingRate;
 
 // Places in the staff window's client area, as the window lays itself out: the first
 // triad's button and the Play button.
-constexpr TBox kFirstTriad{8, 426, 56, 25};
-constexpr TBox kPlay{8, 460, 75, 25};
+constexpr TBox kFirstTriad{8, 440, 56, 25};
+constexpr TBox kPlay{8, 474, 75, 25};
 
 class StaffWindowE2eTest : public MainWindowE2eTest {
  protected:
