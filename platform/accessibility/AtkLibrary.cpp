@@ -44,6 +44,8 @@ TAtkLibrary Load() {
   Bind(glib, a.MainContextDispatch, "g_main_context_dispatch");
   Bind(glib, a.MainContextWakeup, "g_main_context_wakeup");
   Bind(glib, a.StrDup, "g_strdup");
+  Bind(glib, a.Malloc0, "g_malloc0");
+  Bind(glib, a.SlistPrepend, "g_slist_prepend");
   Bind(glib, a.QuarkFromString, "g_quark_from_string");
   Bind(gobject, a.TypeRegisterStatic, "g_type_register_static");
   Bind(gobject, a.TypeAddInterfaceStatic, "g_type_add_interface_static");

@@ -18,6 +18,8 @@ struct TAtkLibrary {
   decltype(&g_main_context_dispatch) MainContextDispatch;
   decltype(&g_main_context_wakeup) MainContextWakeup;
   decltype(&g_strdup) StrDup;
+  decltype(&g_malloc0) Malloc0;
+  decltype(&g_slist_prepend) SlistPrepend;
   decltype(&g_quark_from_string) QuarkFromString;
 
   // The object system.

@@ -1,6 +1,7 @@
 #include "platform/accessibility/AtkNode.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/accessibility/AccessibleView.h"
@@ -101,6 +102,20 @@ AtkRelationSet* RefRelationSet(AtkObject* node) {
   return set;
 }
 
+// A value said in words ("120 beats a minute") goes as the attribute "valuetext" too:
+// Orca 43 reads a value's words there (as a web page's aria-valuetext gives them), not
+// from get_value_and_text, and otherwise says the bare number.
+AtkAttributeSet* GetAttributes(AtkObject* node) {
+  const TObjectNode* d = ObjectNodeOf(node);
+  if (!d || !d->Object()) return nullptr;
+  const std::optional<TAccessibleValue> value = AccessibleView::Value(*d->Object());
+  if (!value || value->Text.empty()) return nullptr;
+  auto* attribute = static_cast<AtkAttribute*>(atk->Malloc0(sizeof(AtkAttribute)));
+  attribute->name = atk->StrDup("valuetext");
+  attribute->value = atk->StrDup(value->Text.c_str());
+  return atk->SlistPrepend(nullptr, attribute);
+}
+
 void Finalize(GObject* object) {
   delete reinterpret_cast<TAtkNode*>(object)->Data;
   parentClass->finalize(object);
@@ -119,6 +134,7 @@ void InitNodeClass(gpointer klass, gpointer) {
   k->get_role = GetRole;
   k->ref_state_set = RefStateSet;
   k->ref_relation_set = RefRelationSet;
+  k->get_attributes = GetAttributes;
 }
 
 // --- 2. Place on the screen ----------------------------------------------------------

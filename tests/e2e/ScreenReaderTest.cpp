@@ -153,7 +153,9 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
       << "the result was said more than once";
   Step("View, Staff and keyboard", {"F10", "Right", "Down", "Return"},
        {"Tonmira: D major frame.", "Scale panel.", "Major."});
-  Step("Shift+Tab to the tempo", {"shift+Tab"}, {"Tempo horizontal slider 120."});
+  Step("Shift+Tab to the tempo", {"shift+Tab"}, {"Tempo horizontal slider 120 beats a minute."});
+  Step("Right speeds it up", {"Right"}, {"121 beats a minute"});
+  Step("Left slows it again", {"Left"}, {"120 beats a minute"});
   Step("Shift+Tab to Stop", {"shift+Tab"}, {"Stop push button."});
   Step("Shift+Tab to Play", {"shift+Tab"}, {"Play push button."});
   Step("Shift+Tab to the triads", {"shift+Tab"},

@@ -1,13 +1,16 @@
 // What ATK reads from the nodes that stand for the program's objects, without a bus: a
-// slider's value and a client setting it (in range, on the window thread; refused out of
-// range, when not a number and while it cannot act), a picture's description, a radio
-// button's group, and each of the platform's states as the ATK state a reader sees.
+// slider's value, in words too, and a client setting it (in range, on the window thread;
+// refused out of range, when not a number and while it cannot act), a picture's
+// description, a radio button's group, and each of the platform's states as the ATK
+// state a reader sees.
 #include "platform/accessibility/AtkNode.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classes/ClassBuilder.h"
@@ -104,6 +107,18 @@ bool SetCurrentValue(AtkValue* v, GValue value) {
   return taken;
 }
 
+// The object attribute "valuetext", "(none)" when there is none.
+std::string ValueText(AtkObject* node) {
+  AtkAttributeSet* attributes = atk_object_get_attributes(node);
+  std::string found = "(none)";
+  for (GSList* a = attributes; a; a = a->next) {
+    const auto* attribute = static_cast<const AtkAttribute*>(a->data);
+    if (std::string_view(attribute->name) == "valuetext") found = attribute->value;
+  }
+  atk_attribute_set_free(attributes);
+  return found;
+}
+
 TEST_F(AtkNodeTest, ASliderGivesItsValueAndTakesOnlyValuesInItsRange) {
   TDescribed slider;
   AtkObject* node = tree.NodeOf(slider);
@@ -121,6 +136,10 @@ TEST_F(AtkNodeTest, ASliderGivesItsValueAndTakesOnlyValuesInItsRange) {
   EXPECT_EQ(atk_range_get_upper_limit(range), 10);
   atk_range_free(range);
   EXPECT_EQ(atk_value_get_increment(v), 1);
+  // Orca 43 reads a value's words from the object's attributes, else the number.
+  EXPECT_EQ(ValueText(node), "four");
+  slider.Value.Text.clear();
+  EXPECT_EQ(ValueText(node), "(none)");
 
   // Refused at once, through the new call and the old one.
   for (const double refused : {-1.0, 10.5, std::numeric_limits<double>::quiet_NaN()}) {
