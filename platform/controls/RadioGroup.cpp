@@ -60,23 +60,39 @@ TRadioGroup::TRadioGroup(TComponent* owner) : TCustomControl(owner) {
 
 // --- Items and the choice ------------------------------------------------------------
 
+// The buttons are kept and relabelled, never freed here: a handler of the group's own
+// click may set new items while that button's click runs on. A button no longer needed
+// leaves the group's window, out of sight, of the keyboard's and the reader's reach, and
+// waits, owned by the group, to be used again.
 void TRadioGroup::SetItems(std::vector<std::string> items) {
-  TFocusGroup* oldGroup = buttons_.empty() ? nullptr : buttons_.front()->FocusGroup();
-  for (TRadioButton* b : buttons_) delete b;
-  buttons_.clear();
-  if (oldGroup) RemoveFocusGroup(*oldGroup);
   items_ = std::move(items);
-  for (const std::string& item : items_) {
-    auto* button = new TRadioButton(*this);
-    button->SetCaption(item);
-    buttons_.push_back(button);
+  const size_t count = items_.size();
+  if (itemIndex_ >= static_cast<int>(count)) {
+    buttons_[static_cast<size_t>(itemIndex_)]->SetChecked(false);
+    itemIndex_ = -1;
   }
+  if (!buttons_.empty()) RemoveFocusGroup(*buttons_.front()->FocusGroup());
+  while (buttons_.size() > count) {
+    spare_.push_back(buttons_.back());
+    buttons_.pop_back();
+    spare_.back()->SetParent(nullptr);
+  }
+  while (buttons_.size() < count) {
+    if (spare_.empty()) {
+      buttons_.push_back(new TRadioButton(*this));
+    } else {
+      buttons_.push_back(spare_.back());
+      spare_.pop_back();
+      buttons_.back()->SetParent(this);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) buttons_[i]->SetCaption(items_[i]);
   if (!buttons_.empty()) AddFocusGroup({buttons_.begin(), buttons_.end()});
   ArrangeButtons();
   AccessibleChanged(*this, TAccessibleChange::Children);
   const int index = itemIndex_;
   itemIndex_ = -1;
-  if (index < ButtonCount()) SetItemIndex(index);
+  SetItemIndex(index);
 }
 
 std::string TRadioGroup::ItemsText() const {

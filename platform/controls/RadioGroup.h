@@ -53,6 +53,7 @@ class TRadioGroup : public TCustomControl {
 
   std::vector<std::string> items_;
   std::vector<TRadioButton*> buttons_;
+  std::vector<TRadioButton*> spare_;  // out of the window, for items to come
   int itemIndex_ = -1;
   int columns_ = 1;
 };

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/accessibility/AccessibleView.h"
@@ -217,6 +218,65 @@ TEST_P(RadioGroupTest, SpaceEnterAndAcceleratorsChooseTheButtonTheyAreFor) {
   group->SetItemIndex(2);
   Ui().Alt('m');
   EXPECT_EQ(group->ItemIndex(), 2) << "a disabled group takes no accelerator";
+}
+
+// A handler of the group's click may give it new items, fewer, as many or more, while the
+// button whose click raised it runs on: the mouse's release, a key, an accelerator.
+TEST_P(RadioGroupTest, ItsOwnClickHandlerMayGiveItNewItems) {
+  const struct {
+    const char* Name;
+    std::function<void(TUi&, RadioGroupTest&)> Do;
+  } ways[] = {
+      {"a click", [](TUi& ui, RadioGroupTest& t) { ui.Click(t.OnText(3)); }},
+      {"the space bar",
+       [](TUi& ui, RadioGroupTest& t) {
+         t.B(3).SetFocus();
+         ui.Type(' ');
+       }},
+      {"an arrow",
+       [](TUi& ui, RadioGroupTest& t) {
+         t.B(2).SetFocus();
+         ui.Key(vkDown);
+       }},
+      {"an accelerator", [](TUi& ui, RadioGroupTest&) { ui.Alt('d'); }},
+  };
+  const std::vector<std::vector<std::string>> itemLists = {
+      {"English", "German"}, {"I", "II", "III", "IV"}, {"C", "D", "E", "F", "G", "A"}};
+  for (const auto& way : ways)
+    for (const auto& items : itemLists) {
+      SCOPED_TRACE(std::string(way.Name) + ", " + std::to_string(items.size()) + " items");
+      group->SetItems({"a", "b", "c", "&d"});
+      group->SetItemIndex(0);
+      chosen.clear();
+      bool relabelled = false;
+      group->OnClick = [&](TObject*) {
+        chosen.push_back(group->ItemIndex());
+        if (!std::exchange(relabelled, true)) group->SetItems(items);
+      };
+      way.Do(Ui(), *this);
+      Ui().Process();
+      EXPECT_THAT(chosen, ElementsAre(3));
+      ASSERT_EQ(group->Items(), items);
+      ASSERT_EQ(group->ButtonCount(), static_cast<int>(items.size()));
+      const std::vector<TObject*> children = AccessibleView::Children(*group);
+      ASSERT_EQ(children.size(), items.size()) << "a reader sees only the items' buttons";
+      for (size_t i = 0; i < items.size(); ++i) {
+        const int b = static_cast<int>(i);
+        EXPECT_EQ(children[i], &B(b));
+        EXPECT_EQ(B(b).Caption(), items[i]);
+        EXPECT_EQ(B(b).Checked(), b == 3) << "the choice stays while its item is there";
+      }
+      EXPECT_EQ(group->ItemIndex(), items.size() > 3 ? 3 : -1);
+      // The new last button answers the mouse, and the keyboard goes among the new ones.
+      const int last = group->ButtonCount() - 1;
+      Ui().Click(OnText(last));
+      EXPECT_EQ(group->ItemIndex(), last);
+      EXPECT_TRUE(B(last).Focused());
+      Ui().Key(vkHome);
+      EXPECT_EQ(group->ItemIndex(), 0);
+      EXPECT_TRUE(B(0).Focused());
+      Ui().Host().Advance(1000);
+    }
 }
 
 // --- Painting -------------------------------------------------------------------------
