@@ -12,9 +12,9 @@ std::vector<std::optional<int>> AccidentalsToWrite(const TKeySignature& signatur
     const auto it = carried.find(place);
     const int inForce =
         it != carried.end() ? it->second : signature.AlterationOf(note.Pitch.Letter);
-    written.push_back(note.Pitch.Alteration == inForce ? std::nullopt
-                                                       : std::optional(note.Pitch.Alteration));
-    carried[place] = note.Pitch.Alteration;
+    written.push_back(note.Pitch.Alteration() == inForce ? std::nullopt
+                                                         : std::optional(note.Pitch.Alteration()));
+    carried[place] = note.Pitch.Alteration();
   }
   return written;
 }

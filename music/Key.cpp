@@ -16,7 +16,7 @@ TPitch InTonicOctave(TPitch p) {
 
 TKeySignature TKey::Signature() const {
   const int major =
-      kFifthsOfLetter[static_cast<int>(Tonic.Letter)] + kFifthsPerAlteration * Tonic.Alteration;
+      kFifthsOfLetter[static_cast<int>(Tonic.Letter)] + kFifthsPerAlteration * Tonic.Alteration();
   return {Mode == TMode::Major ? major : major - kRelativeFifths};
 }
 
@@ -27,10 +27,10 @@ TKey TKey::Relative() const {
 
 TKey MajorKeyWithFifths(int fifths) {
   const TKeySignature signature(fifths);  // refuses more than seven
-  TPitch tonic{LetterPlus(TLetter::C, 4 * signature.Fifths()), kNatural, 4};
-  tonic.Alteration =
-      (signature.Fifths() - kFifthsOfLetter[static_cast<int>(tonic.Letter)]) / kFifthsPerAlteration;
-  return {tonic, TMode::Major};
+  const TLetter letter = LetterPlus(TLetter::C, 4 * signature.Fifths());
+  const int alteration =
+      (signature.Fifths() - kFifthsOfLetter[static_cast<int>(letter)]) / kFifthsPerAlteration;
+  return {{letter, alteration, 4}, TMode::Major};
 }
 
 std::array<TKey, kCircleKeys> CircleOfFifths() {

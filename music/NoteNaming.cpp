@@ -3,12 +3,12 @@
 namespace {
 const TNoteNameException* ExceptionFor(const TNoteNaming& naming, const TPitch& pitch) {
   for (const TNoteNameException& e : naming.Exceptions)
-    if (e.Letter == pitch.Letter && e.Alteration == pitch.Alteration) return &e;
+    if (e.Letter == pitch.Letter && e.Alteration == pitch.Alteration()) return &e;
   return nullptr;
 }
 
 size_t AlterationIndex(const TPitch& pitch) {
-  return static_cast<size_t>(pitch.Alteration - kDoubleFlat);
+  return static_cast<size_t>(pitch.Alteration() - kDoubleFlat);
 }
 
 const TAlterationTexts kEnglishSigns = {"bb", "b", "", "#", "##"};

@@ -21,8 +21,15 @@ int LetterSemitones(TLetter letter) {
   return kSemitones[static_cast<int>(letter)];
 }
 
+TPitch::TPitch(TLetter letter, int alteration, int octave)
+    : Letter(letter), Octave(octave), alteration_(alteration) {
+  if (alteration < kDoubleFlat || alteration > kDoubleSharp)
+    throw Exception("a note is written with at most a double sharp or a double flat, not " +
+                    std::to_string(alteration) + " semitones of alteration");
+}
+
 int TPitch::Midi() const {
-  return (Octave + 1) * 12 + LetterSemitones(Letter) + Alteration;
+  return (Octave + 1) * 12 + LetterSemitones(Letter) + alteration_;
 }
 
 int TPitch::PitchClass() const {
@@ -36,14 +43,12 @@ int TPitch::DiatonicIndex() const {
 
 TPitch PitchAbove(const TPitch& from, int letterSteps, int semitones) {
   const int index = from.DiatonicIndex() + letterSteps;
-  TPitch to;
-  to.Octave = FloorDiv(index, kLetterCount);
-  to.Letter = static_cast<TLetter>(index - to.Octave * kLetterCount);
-  const int natural = (to.Octave + 1) * 12 + LetterSemitones(to.Letter);
-  to.Alteration = from.Midi() + semitones - natural;
-  if (to.Alteration < kDoubleFlat || to.Alteration > kDoubleSharp)
+  const int octave = FloorDiv(index, kLetterCount);
+  const auto letter = static_cast<TLetter>(index - octave * kLetterCount);
+  const int alteration = from.Midi() + semitones - ((octave + 1) * 12 + LetterSemitones(letter));
+  if (alteration < kDoubleFlat || alteration > kDoubleSharp)
     throw Exception("the note " + std::to_string(letterSteps) + " letters and " +
                     std::to_string(semitones) +
                     " semitones away cannot be written with at most a double sharp or flat");
-  return to;
+  return {letter, alteration, octave};
 }

@@ -20,13 +20,20 @@ TLetter LetterPlus(TLetter letter, int steps);
 // Semitones from C up to the unaltered letter: C 0, D 2, E 4, F 5, G 7, A 9, B 11.
 int LetterSemitones(TLetter letter);
 
-struct TPitch {
+// The letter and octave may be set freely; the alteration is given when the pitch is made
+// and is always one a note can be written with.
+class TPitch {
+ public:
   TLetter Letter = TLetter::C;
-  int Alteration = kNatural;  // kDoubleFlat .. kDoubleSharp
   // Scientific octave, counted by the letter: C4 is middle C, and C flat 4 sounds as the
   // B below it.
   int Octave = 4;
 
+  TPitch() = default;
+  // Throws Exception for an alteration beyond a double flat or a double sharp.
+  TPitch(TLetter letter, int alteration, int octave);
+
+  int Alteration() const { return alteration_; }  // kDoubleFlat .. kDoubleSharp
   // MIDI note number: middle C is 60.
   int Midi() const;
   // 0 (C) to 11 (B) of the sounding pitch.
@@ -36,10 +43,13 @@ struct TPitch {
   int DiatonicIndex() const;
   // Whether both name the same letter and alteration, in any octave.
   bool SameNameAs(const TPitch& other) const {
-    return Letter == other.Letter && Alteration == other.Alteration;
+    return Letter == other.Letter && alteration_ == other.alteration_;
   }
 
   friend bool operator==(const TPitch&, const TPitch&) = default;
+
+ private:
+  int alteration_ = kNatural;
 };
 
 // The pitch `letterSteps` letters and `semitones` semitones above `from` (below for

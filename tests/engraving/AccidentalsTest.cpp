@@ -40,11 +40,11 @@ TEST(AccidentalsTest, EveryScaleReadsAsSpelledWithNoAccidentalToSpare) {
     ASSERT_EQ(written.size(), notes.size());
     const std::vector<int> read = Read(sig, notes, written);
     for (size_t i = 0; i < notes.size(); ++i) {
-      EXPECT_EQ(read[i], notes[i].Pitch.Alteration) << "note " << i;
+      EXPECT_EQ(read[i], notes[i].Pitch.Alteration()) << "note " << i;
       if (!written[i]) continue;
       auto without = written;
       without[i].reset();
-      EXPECT_NE(Read(sig, notes, without)[i], notes[i].Pitch.Alteration)
+      EXPECT_NE(Read(sig, notes, without)[i], notes[i].Pitch.Alteration())
           << "note " << i << " needs no accidental";
     }
   }
@@ -73,7 +73,7 @@ TEST(AccidentalsTest, TheMinorFormsWriteWhatTheyRaiseAndTakeItBack) {
     std::string text;
     for (size_t i = 0; i < notes.size(); ++i)
       if (written[i]) {
-        EXPECT_EQ(*written[i], notes[i].Pitch.Alteration);
+        EXPECT_EQ(*written[i], notes[i].Pitch.Alteration());
         text += (text.empty() ? "" : " ") + english.Written(notes[i].Pitch);
       }
     EXPECT_EQ(text, c.Written) << english.Written(tonic);

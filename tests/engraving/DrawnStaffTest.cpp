@@ -148,7 +148,7 @@ TEST(DrawnStaffTest, ADoubleSharpIsDrawnWithTheDoubleSharpGlyphOnItsNotesSpace) 
   TGrandStaffMusic music{MajorKeyWithFifths(6).Signature(), {}, TNotehead::Whole};
   for (const TPitch& p : ScaleOverOctave(tonic, TScaleKind::HarmonicMinor))
     music.Notes.push_back({p, TClef::Treble});
-  ASSERT_EQ(music.Notes[6].Pitch.Alteration, kDoubleSharp);
+  ASSERT_EQ(music.Notes[6].Pitch.Alteration(), kDoubleSharp);
   const TGrandStaff staff(music, kSpace);
   const TDrawnStaff drawn(staff, kScale);
   const TLines lines = FindLines(drawn, drawn.LinesOnly);

@@ -60,7 +60,7 @@ TEST(KeySignatureTest, TheSignatureAltersExactlyTheLettersTheMajorScaleAlters) {
     SCOPED_TRACE(kEnglish.Written(key.Tonic));
     const TKeySignature sig = key.Signature();
     for (const TPitch& note : RisingScale(key.Tonic, TScaleKind::Major))
-      EXPECT_EQ(note.Alteration, sig.AlterationOf(note.Letter)) << kEnglish.Written(note);
+      EXPECT_EQ(note.Alteration(), sig.AlterationOf(note.Letter)) << kEnglish.Written(note);
   }
 }
 

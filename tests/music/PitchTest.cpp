@@ -2,6 +2,8 @@
 // keep their letters.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "music/Pitch.h"
 #include "platform/classes/Exceptions.h"
 
@@ -57,6 +59,23 @@ TEST(PitchTest, IntervalsAboveAndBelowKeepTheirLetters) {
 }
 
 TEST(PitchTest, ANoteBeyondADoubleSharpOrFlatIsRefused) {
+  // Made directly: the alteration every name table and staff reads is held where the
+  // pitch is made.
+  for (int alteration = -4; alteration <= 4; ++alteration) {
+    const bool written = alteration >= kDoubleFlat && alteration <= kDoubleSharp;
+    if (written) {
+      EXPECT_EQ(TPitch(TLetter::G, alteration, 3).Alteration(), alteration);
+      continue;
+    }
+    try {
+      TPitch(TLetter::G, alteration, 3);
+      ADD_FAILURE() << "an alteration of " << alteration << " was taken";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("double sharp or a double flat"), std::string::npos)
+          << e.what();
+    }
+  }
+  // Made by an interval.
   const TPitch cSharp{TLetter::C, kDoubleSharp, 4};
   EXPECT_THROW(PitchAbove(cSharp, 0, 1), Exception);
   EXPECT_THROW(PitchAbove({TLetter::F, kFlat, 4}, 0, -2), Exception);

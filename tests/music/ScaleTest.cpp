@@ -48,7 +48,7 @@ TEST(ScaleTest, TheSignatureGivesEveryNoteButThoseTheMinorFormsRaise) {
     for (int degree = 1; degree <= kScaleDegrees + 1; ++degree) {
       const TPitch& note = scale[degree - 1];
       const int expected = sig.AlterationOf(note.Letter) + (raised.count(degree) ? 1 : 0);
-      EXPECT_EQ(note.Alteration, expected) << "degree " << degree << ", " << kEnglish.Written(note);
+      EXPECT_EQ(note.Alteration(), expected) << "degree " << degree << ", " << kEnglish.Written(note);
     }
   }
 }
