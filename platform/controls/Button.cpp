@@ -1,5 +1,7 @@
 #include "platform/controls/Button.h"
 
+#include <vector>
+
 #include "platform/classes/Translation.h"
 #include "platform/graphics/FrameRing.h"
 #include "platform/windows/Accelerator.h"
@@ -186,17 +188,30 @@ void TButton::CMEnabledChanged() {
   SetPushState(false, false, false);
 }
 
+// Whether a default button wears its dark frame turns on whether a button has the focus:
+// when the focus comes to a button or leaves one, each default button of the window,
+// wherever it stands in it, repaints.
+void TButton::InvalidateDefaultButtons() const {
+  TWinControl* root = TreeRoot();
+  if (!root) return;
+  std::vector<TWinControl*> pending{root};
+  while (!pending.empty()) {
+    TWinControl* w = pending.back();
+    pending.pop_back();
+    if (auto* b = dynamic_cast<TButton*>(w); b && b != this && b->default_) b->Invalidate();
+    pending.insert(pending.end(), w->WinControls().begin(), w->WinControls().end());
+  }
+}
+
 void TButton::WMSetFocus() {
   TCustomControl::WMSetFocus();
   Invalidate();
+  InvalidateDefaultButtons();
 }
 
 void TButton::WMKillFocus() {
   TCustomControl::WMKillFocus();
   SetPushState(mouseHeld_, pointerOn_, false);
   Invalidate();
-  // The default button takes its dark frame back when the focus leaves the buttons.
-  if (Parent())
-    for (TWinControl* w : Parent()->WinControls())
-      if (auto* b = dynamic_cast<TButton*>(w); b && b != this && b->default_) b->Invalidate();
+  InvalidateDefaultButtons();
 }

@@ -47,6 +47,7 @@ class TButton : public TCustomControl {
   TWinControl* TreeRoot() const;
   TRect FocusFrame() const;
   bool WearsDefaultFrame() const;
+  void InvalidateDefaultButtons() const;
   void SetPushState(bool mouseHeld, bool pointerOn, bool spaceHeld);
 
   int modalResult_ = 0;

@@ -12,6 +12,7 @@
 
 #include "platform/accessibility/AccessibleView.h"
 #include "platform/classes/ClassBuilder.h"
+#include "platform/controls/Panel.h"
 #include "platform/layout/LayoutReader.h"
 #include "tests/platform/controls/ControlTest.h"
 
@@ -160,6 +161,39 @@ TEST_P(ButtonTest, FocusFrameShowsOnlyWhileTheKeyboardIsInUse) {
   Ui().Key(vkTab, {ssShift});
   EXPECT_TRUE(HasFocusFrame(*button, Capture(*button), byMouse, frame))
       << "drawn once, not once by the button and once by the window";
+}
+
+// The default button wears its dark frame while no other button has the focus, wherever
+// in the window that button stands and wherever the focus comes from.
+TEST_P(ButtonTest, TheDefaultButtonWearsItsFrameExactlyWhileNoOtherButtonHasTheFocus) {
+  button->SetDefault(true);
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(120, 10, 100, 50);
+  auto* other = new TButton(form);
+  other->SetParent(panel);
+  other->SetBounds(10, 10, 75, 25);
+  const struct {
+    const char* Step;
+    TWinControl* Focus;
+    bool Frame;
+  } steps[] = {
+      {"a control that is no button", elsewhere, true},
+      {"another button, from a control", other, false},
+      {"back to the control", elsewhere, true},
+      {"the default button itself", button, true},
+      {"another button, from a button", other, false},
+      {"the default button again", button, true},
+      {"the control, from the default button", elsewhere, true},
+  };
+  Ui();
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Step);
+    s.Focus->SetFocus();
+    ASSERT_TRUE(s.Focus->Focused());
+    Ui().Process();
+    EXPECT_EQ(At(0, 0), ColorToRGB(s.Frame ? clWindowFrame : clBtnHighlight));
+  }
 }
 
 TEST_P(ButtonTest, ScreenReaderSeesAPushButtonWhoseActionClicks) {
