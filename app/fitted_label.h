@@ -1,18 +1,40 @@
-// A label of fixed size that holds a translated text: in its own font where the text fits
-// its box, else in the largest smaller size of that font that does, down to
-// kSmallestFittedSize pixels, so that the longer names of another language keep to the
-// places the layout gives them.
+// Labels of fixed size that hold translated texts: in their own font where the texts fit
+// their boxes, else in the narrow cut of the same family at that size, and only then a size
+// smaller (down to kSmallestFittedSize pixels), so that the longer names of another language
+// keep to the places the layout gives them and stay as large as those places allow.
 #pragma once
 
+#include <span>
 #include <string>
 
+class TFont;
 class TLabel;
 
 inline constexpr int kSmallestFittedSize = 8;
 
-// The character size in pixels, at most `fullSize`, at which `text` laid out as `label`
-// lays it out fits the label's box; kSmallestFittedSize when none does.
-int FittingSize(const TLabel& label, const std::string& text, int fullSize);
+// Liberation Sans Narrow: the letters of Liberation Sans, the window font's face, a fifth
+// narrower (DejaVu Sans Condensed, the other condensed face Debian ships, is as wide as
+// Liberation Sans itself). The window font draws in bold, and so does its narrow cut.
+inline constexpr char kNarrowFace[] = "Liberation Sans Narrow";
 
-// Shows `text` on `label` at FittingSize in the label's font.
-void SetFittedCaption(TLabel& label, const std::string& text, int fullSize);
+struct TFittedText {
+  TLabel* Label;
+  std::string Text;
+};
+
+// How texts are drawn in a label's own font: at Size pixels, in its narrow cut or not.
+struct TFitting {
+  int Size = 0;
+  bool Narrow = false;
+};
+
+// The fitting at which every text, laid out as its label lays it out, fits its label's box:
+// `own` where they all do, else the largest size below it at which own or (failing own) its
+// narrow cut holds them all; the narrow cut at kSmallestFittedSize when none does.
+TFitting FittingOf(std::span<const TFittedText> texts, const TFont& own);
+
+// Makes `font` the font `own` is drawn in at `fitting`.
+void ApplyFitting(TFont& font, const TFont& own, TFitting fitting);
+
+// Shows `text` on `label` at the fitting of that text alone.
+void SetFittedCaption(TLabel& label, const std::string& text, const TFont& own);

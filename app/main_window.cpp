@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,15 +114,17 @@ void TForm1::TranslateLayoutTexts() {
   }
 }
 
-// The discs share one size of type, the largest at which every name fits its disc.
+// The discs share one size and face of type, the largest at which every name fits its
+// disc: they are read as one ring, and a name smaller or narrower than its neighbours
+// would look set apart.
 void TForm1::NameDiscs() {
-  int size = -Font()->Height();
+  std::vector<TFittedText> names;
   for (const TKeyRow& row : kKeyTable)
-    size = std::min(size, FittingSize(*DiscLabelOf(*this, row), KeyTextsOf(row).DiscLabel, size));
-  for (const TKeyRow& row : kKeyTable) {
-    TLabel* label = DiscLabelOf(*this, row);
-    label->Font()->SetHeight(-size);
-    label->SetCaption(KeyTextsOf(row).DiscLabel);
+    names.push_back({DiscLabelOf(*this, row), KeyTextsOf(row).DiscLabel});
+  const TFitting fitting = FittingOf(names, *Font());
+  for (const TFittedText& name : names) {
+    ApplyFitting(*name.Label->Font(), *Font(), fitting);
+    name.Label->SetCaption(name.Text);
   }
 }
 
@@ -134,10 +135,9 @@ void TForm1::SelectKey(const TKeyRow& row) {
     Label18->SetCaption(std::string(row.MajorScale));
     Label19->SetCaption(std::string(row.MinorScale));
   } else {
-    const int size = -Font()->Height();
-    SetFittedCaption(*Label1, texts.Signature, size);
-    SetFittedCaption(*Label18, texts.MajorScale, size);
-    SetFittedCaption(*Label19, texts.MinorScale, size);
+    SetFittedCaption(*Label1, texts.Signature, *Font());
+    SetFittedCaption(*Label18, texts.MajorScale, *Font());
+    SetFittedCaption(*Label19, texts.MinorScale, *Font());
   }
   TellChosenKey(row, texts);
   chosen_ = &row;

@@ -139,7 +139,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${TONMIRA_DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The staff is drawn with LilyPond's Emmentaler font, which the program opens from
-# lilypond-fonts' own folder.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, libfontconfig1, fonts-liberation2, lilypond-fonts, timgm6mb-soundfont | sf2-soundfont-gm")
+# lilypond-fonts' own folder; translated names too wide for their places are drawn in
+# Liberation Sans Narrow, which only fonts-liberation ships.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3, libfontconfig1, fonts-liberation2, fonts-liberation, lilypond-fonts, timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 include(CPack)

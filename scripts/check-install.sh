@@ -73,7 +73,7 @@ if ! report=$(cd "$build" && cpack -G DEB 2>&1); then
 fi
 deb=$(ls "$build"/tonmira_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libsdl2 libfluidsynth3 libfreetype6 libfontconfig1 fonts-liberation2 lilypond-fonts soundfont-gm; do
+for needed in libsdl2 libfluidsynth3 libfreetype6 libfontconfig1 fonts-liberation2 fonts-liberation, lilypond-fonts soundfont-gm; do
   [[ $depends == *$needed* ]] || fail "the package does not depend on $needed: $depends"
 done
 packaged=$(dpkg-deb --contents "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./usr/||' | sort)

@@ -9,6 +9,9 @@ packages=(
   gettext
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
+  # Liberation Sans Narrow, in which a translated name too wide for its disc or field is
+  # drawn before it is drawn smaller.
+  fonts-liberation
   # LilyPond's Emmentaler, the font the staff is engraved with.
   lilypond-fonts
   # The accessibility bridge's headers; the program opens the libraries themselves only

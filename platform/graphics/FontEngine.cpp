@@ -194,6 +194,9 @@ std::unique_ptr<TFontFace> TFontEngine::Open(const TKey& key) {
     families.emplace_back(alias.Family, true);
     bold = bold || alias.Bold;
   }
+  // A family asked for by its own name is looked for as itself first, at its known
+  // place and in the quick configuration, before the system's configuration is read.
+  families.emplace_back(key.Name, true);
   families.emplace_back(key.Name, false);
   for (const char* fallback : kFallbacks) families.emplace_back(fallback, true);
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Where Debian and Ubuntu (fonts-liberation2), Fedora (liberation-*-fonts) and Arch
-// (ttf-liberation) put the Liberation faces.
+// Where Debian and Ubuntu (fonts-liberation2, and fonts-liberation for the narrow cut),
+// Fedora (liberation-*-fonts) and Arch (ttf-liberation) put the Liberation faces.
 constexpr const char* kFolders[] = {
     "/usr/share/fonts/truetype/liberation2/",
     "/usr/share/fonts/liberation-sans/",
@@ -19,6 +19,7 @@ constexpr const char* kFolders[] = {
 constexpr const char* kFamilies[][2] = {
     {"Liberation Sans", "LiberationSans"},
     {"Liberation Serif", "LiberationSerif"},
+    {"Liberation Sans Narrow", "LiberationSansNarrow"},
 };
 
 const char* StyleSuffix(bool bold, bool italic) {

@@ -1,4 +1,5 @@
-// The faces of the classic names' metric twins, opened straight from the files that the
+// The faces of the classic names' metric twins (and the narrow cut of the window font's
+// face, which translated texts are fitted with), opened straight from the files that the
 // distributions' packages install, without asking fontconfig: reading fontconfig's
 // caches of every font folder takes several milliseconds that a program's first frame,
 // which needs two or three faces, should not wait for.

@@ -2,7 +2,8 @@
 // every system of note names: the main window's headings, play boxes and discs, its fields
 // after a double click on each of the fifteen keys, its menus, the staff and keyboard window
 // for every key and scale, the message boxes' buttons and the help viewer's. The main
-// window's size and its controls' places stay the layout's.
+// window's size and its controls' places stay the layout's, and no disc's name or field is
+// drawn smaller than it is read with ease.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "app/staff_window.h"
 #include "music/TranslatedMusic.h"
 #include "platform/classes/Translation.h"
+#include "platform/controls/Label.h"
 #include "platform/forms/MessageForm.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
@@ -49,6 +51,25 @@ std::vector<TFitCase> Cases() {
   return cases;
 }
 
+// The smallest sizes a fitted text is drawn at, in pixels, where it is still read with
+// ease: a disc's name (fixed do's "Solb" fits its 17 pixels only in the narrow face at
+// 10) and the fields' texts, which the narrow face keeps at the window font's own size.
+constexpr int kSmallestDiscName = 10;
+constexpr int kSmallestField = 13;
+
+// The labels among `labels` that are drawn smaller than `floor` pixels.
+std::vector<std::string> DrawnBelow(const std::vector<const TLabel*>& labels, int floor) {
+  std::vector<std::string> small;
+  for (const TLabel* label : labels) {
+    const int size = -label->Font()->Height();
+    if (size < floor)
+      small.push_back(label->Name() + " \"" + label->Caption() + "\" is drawn at " +
+                      std::to_string(size) + " px in " + label->Font()->Name() + ", below " +
+                      std::to_string(floor));
+  }
+  return small;
+}
+
 std::string Listed(const std::vector<std::string>& faults) {
   std::string text;
   for (const std::string& fault : faults) text += "\n  " + fault;
@@ -63,6 +84,16 @@ class TTranslatedTextsFitTest : public TMainWindowTest,
     UseNoteNameSystem(GetParam().NoteNames);
     TMainWindowTest::SetUp();
   }
+  std::vector<const TLabel*> DiscNames() {
+    std::vector<const TLabel*> names;
+    for (const TKeyRow& row : kKeyTable)
+      for (const TControl* control : Disc(row).Controls())
+        if (auto* name = dynamic_cast<const TLabel*>(control)) names.push_back(name);
+    return names;
+  }
+  std::vector<const TLabel*> Fields() {
+    return {&Get<TLabel>("Label1"), &Get<TLabel>("Label18"), &Get<TLabel>("Label19")};
+  }
   void TearDown() override {
     TMainWindowTest::TearDown();
     UseNoteNameSystem(std::nullopt);
@@ -74,11 +105,14 @@ TEST_P(TTranslatedTextsFitTest, EveryTextFitsItsControl) {
   EXPECT_EQ(Form().ClientWidth(), 569);
   EXPECT_EQ(Form().ClientHeight(), 397);
   EXPECT_EQ(Listed(TextsThatDoNotFit(Form())), "") << "before any key is chosen";
+  EXPECT_EQ(Listed(DrawnBelow(DiscNames(), kSmallestDiscName)), "");
   EXPECT_EQ(Listed(MenuTextsThatDoNotFit(Form(), Ui())), "");
   Uncover();
   for (const TKeyRow& row : kKeyTable) {
     DoubleClickDisc(row);
     EXPECT_EQ(Listed(TextsThatDoNotFit(Form())), "") << "after a double click on " << row.Disc;
+    EXPECT_EQ(Listed(DrawnBelow(Fields(), kSmallestField)), "")
+        << "after a double click on " << row.Disc;
   }
   for (const TMsgDlgType type : {mtWarning, mtError, mtInformation, mtConfirmation}) {
     TMessageForm box("a message", type, mbYes | mbNo | mbOK | mbCancel | mbHelp, 0);
