@@ -114,6 +114,32 @@ const THelpStatement kStatements[] = {
          EXPECT_EQ(StaffNames(staff), f.Notes) << "form " << f.Button;
        }
      }},
+    {"OnlyTheStaffWindowHasTheHarmonicAndMelodicMinor", "relative-minor",
+     "The main window shows and plays only the natural minor; the staff and keyboard window "
+     "shows and plays all three: the natural, the harmonic and the melodic minor.",
+     [](T& t) {
+       t.Uncover();
+       t.Ui().Click(t.Minor());
+       t.DoubleClick(t.Row("Panel2"));
+       EXPECT_EQ(t.Form().Label19->Caption(), "E F# G A B C D E ");
+       EXPECT_EQ(t.Player().FileName(), "emin.mid") << "the natural minor's own file";
+       TStaffWindow& staff = Open(t);
+       TUi ui(t.host(), staff);
+       // E minor's sixth and seventh notes, heard at 120 beats a minute, a beat each from 0.
+       const struct {
+         int Button;
+         int Sixth, Seventh;
+       } forms[] = {{1, 72, 74}, {2, 72, 75}, {3, 73, 75}};
+       for (const auto& f : forms) {
+         ui.Click(staff.ScaleChoice().Button(f.Button));
+         ui.Click(staff.PlayButton());
+         TListener ear(t.host());
+         ear.Listen(2750);
+         EXPECT_TRUE(staff.Piano().Lit(f.Sixth)) << "form " << f.Button;
+         ear.Listen(500);
+         EXPECT_TRUE(staff.Piano().Lit(f.Seventh)) << "form " << f.Button;
+       }
+     }},
     {"AccidentalsOnlyWhereTheSignatureDoesNotGiveTheNote", "staff-window",
      "A sharp, flat, natural or double sharp stands before a note only where the key signature "
      "does not already give it, such as the D sharp of E harmonic minor or the C double sharp "
