@@ -1,6 +1,7 @@
 // The real program chooses its language from the desktop's locale: in English it opens no
-// catalogue at all, and in German, from a locale the system has not generated, it opens
-// its German catalogue and no other.
+// catalogue at all, and in German or French, from a locale the system has not generated, it
+// opens that language's catalogue and no other. In each the discs show their names, the
+// German letters and fixed do's syllables drawn in their narrow face.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,11 +25,14 @@ std::vector<std::string> MappedCatalogues(pid_t pid) {
 
 class LanguageE2eTest : public MainWindowE2eTest {};
 
-TEST_F(LanguageE2eTest, EnglishOpensNoCatalogueAndGermanItsOwn) {
+TEST_F(LanguageE2eTest, EnglishOpensNoCatalogueAndAnotherLanguageItsOwn) {
   const struct {
     const char* Lang;
     const char* Catalogue;
-  } desktops[] = {{"en_US.UTF-8", nullptr}, {"C", nullptr}, {"de_DE.UTF-8", "/de/LC_MESSAGES/"}};
+  } desktops[] = {{"en_US.UTF-8", nullptr},
+                  {"C", nullptr},
+                  {"de_DE.UTF-8", "/de/LC_MESSAGES/"},
+                  {"fr_FR.UTF-8", "/fr/LC_MESSAGES/"}};
   for (const auto& desktop : desktops) {
     SCOPED_TRACE(desktop.Lang);
     Start(TONMIRA_PROGRAM,
@@ -41,6 +45,9 @@ TEST_F(LanguageE2eTest, EnglishOpensNoCatalogueAndGermanItsOwn) {
       ASSERT_EQ(mapped.size(), 1u);
       EXPECT_NE(mapped[0].find(desktop.Catalogue), std::string::npos) << mapped[0];
     }
+    Uncover();
+    EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
+        << "the discs' names did not show";
     X().RequestClose(window_);
     EXPECT_EQ(program_->Wait(10000), 0);
   }

@@ -95,12 +95,25 @@ class MainWindowE2eTest : public TE2eTest {
 
   void DoubleClick(int x, int y) { X().DoubleClick(left_ + x, top_ + y); }
 
+  // A disc shows, with its name in the disabled grey: every pixel of the name's box is the
+  // white disc or the grey over it at some coverage of the smoothed letters, nothing darker
+  // or coloured, and some of the letters' pixels are all but fully inked (a small or narrow
+  // name may have no pixel wholly inside a stroke).
   bool DiscShows(const TScreenshot& s, const TKeyRow& row) const {
-    bool grey = false;
+    const int grey = kGreyText & 0xFF;
+    int ink = 0;
+    bool dark = false;
     for (int y = 8; y < 24; ++y)
-      for (int x = 8; x < 25; ++x) grey = grey || AtDisc(s, row, x, y) == kGreyText;
+      for (int x = 8; x < 25; ++x) {
+        const uint32_t p = AtDisc(s, row, x, y);
+        if (p == kWhite) continue;
+        const int level = p & 0xFF;
+        if (p != level * 0x010101u || level < grey) return false;
+        ++ink;
+        dark = dark || level <= grey + (255 - grey) / 8;
+      }
     return AtDisc(s, row, 0, 0) == kFace && AtDisc(s, row, 16, 0) == kBlack &&
-           AtDisc(s, row, 16, 4) == kWhite && grey;
+           AtDisc(s, row, 16, 4) == kWhite && ink >= 12 && dark;
   }
   bool AllDiscsShow(const TScreenshot& s) const {
     for (const TKeyRow& row : kKeyTable)
