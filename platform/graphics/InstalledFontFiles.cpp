@@ -12,6 +12,7 @@ namespace {
 // Fedora (liberation-*-fonts) and Arch (ttf-liberation) put the Liberation faces.
 constexpr const char* kFolders[] = {
     "/usr/share/fonts/truetype/liberation2/",
+    "/usr/share/fonts/truetype/liberation/",
     "/usr/share/fonts/liberation-sans/",
     "/usr/share/fonts/liberation-serif/",
     "/usr/share/fonts/liberation/",
