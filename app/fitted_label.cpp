@@ -16,17 +16,24 @@ bool Fits(const TFittedText& text, const TFont& font) {
   return extent.Width() <= label.Width() && extent.Height() <= label.Height();
 }
 
+bool AllFit(std::span<const TFittedText> texts, const TFont& own, TFitting fitting) {
+  TFont font;
+  ApplyFitting(font, own, fitting);
+  for (const TFittedText& text : texts)
+    if (!Fits(text, font)) return false;
+  return true;
+}
+
 }  // namespace
 
+// Once the narrow cut is too wide at a size, the own face a size smaller is wider still
+// (a pixel smaller is less than a fifth narrower at any size above 5), so it is not tried
+// again.
 TFitting FittingOf(std::span<const TFittedText> texts, const TFont& own) {
-  TFont font;
-  for (int size = -own.Height(); size > kSmallestFittedSize; --size)
-    for (const bool narrow : {false, true}) {
-      ApplyFitting(font, own, {size, narrow});
-      bool all = true;
-      for (const TFittedText& text : texts) all = all && Fits(text, font);
-      if (all) return {size, narrow};
-    }
+  const int fullSize = -own.Height();
+  if (AllFit(texts, own, {fullSize, false})) return {fullSize, false};
+  for (int size = fullSize; size > kSmallestFittedSize; --size)
+    if (AllFit(texts, own, {size, true})) return {size, true};
   return {kSmallestFittedSize, true};
 }
 

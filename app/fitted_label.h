@@ -1,7 +1,8 @@
 // Labels of fixed size that hold translated texts: in their own font where the texts fit
-// their boxes, else in the narrow cut of the same family at that size, and only then a size
-// smaller (down to kSmallestFittedSize pixels), so that the longer names of another language
-// keep to the places the layout gives them and stay as large as those places allow.
+// their boxes, else in the narrow cut of the same family at that size, and only then in
+// smaller sizes of the narrow cut (down to kSmallestFittedSize pixels), so that the longer
+// names of another language keep to the places the layout gives them and stay as large as
+// those places allow.
 #pragma once
 
 #include <span>
@@ -29,8 +30,8 @@ struct TFitting {
 };
 
 // The fitting at which every text, laid out as its label lays it out, fits its label's box:
-// `own` where they all do, else the largest size below it at which own or (failing own) its
-// narrow cut holds them all; the narrow cut at kSmallestFittedSize when none does.
+// `own` where they all do, else the largest size, from own's down, at which its narrow cut
+// holds them all; the narrow cut at kSmallestFittedSize when none does.
 TFitting FittingOf(std::span<const TFittedText> texts, const TFont& own);
 
 // Makes `font` the font `own` is drawn in at `fitting`.
