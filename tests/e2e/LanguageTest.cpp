@@ -1,20 +1,21 @@
 // The real program chooses its language from the desktop's locale: in English it opens no
 // catalogue at all, and in German or French, from a locale the system has not generated, it
 // opens that language's catalogue and no other. In each the discs show their names, the
-// German letters and fixed do's syllables drawn in their narrow face.
+// German letters and fixed do's syllables drawn in the narrow face, opened from its file.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/MappedFiles.h"
 
 namespace {
 
 // The catalogues of the program's domain that the process has mapped.
 std::vector<std::string> MappedCatalogues(pid_t pid) {
-  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::istringstream maps(MappedFiles(pid));
   std::vector<std::string> found;
   for (std::string line; std::getline(maps, line);)
     if (line.ends_with("/tonmira.mo") &&
@@ -48,6 +49,9 @@ TEST_F(LanguageE2eTest, EnglishOpensNoCatalogueAndAnotherLanguageItsOwn) {
     Uncover();
     EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) { return AllDiscsShow(s); }))
         << "the discs' names did not show";
+    // Their faces, the narrow one too, come straight from their files: fontconfig, which
+    // only a font of another name needs, is not even loaded.
+    EXPECT_EQ(MappedFiles(program_->Pid()).find("libfontconfig"), std::string::npos);
     X().RequestClose(window_);
     EXPECT_EQ(program_->Wait(10000), 0);
   }

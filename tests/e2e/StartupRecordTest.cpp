@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/MainWindowE2e.h"
+#include "tests/e2e/MappedFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -39,13 +40,6 @@ std::vector<TMark> WaitForRecord(const std::filesystem::path& file) {
       },
       10000, std::chrono::milliseconds(5));
   return written ? marks : std::vector<TMark>{};
-}
-
-std::string MappedFiles(pid_t pid) {
-  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-  std::stringstream text;
-  text << maps.rdbuf();
-  return text.str();
 }
 
 }  // namespace
