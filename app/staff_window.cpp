@@ -93,6 +93,8 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
     for (int i = 0; i < group->ButtonCount(); ++i) group->Button(i).OnKeyDown = escape;
   }
   tempoSlider_->OnKeyDown = escape;
+  staff_->OnKeyDown = escape;
+  piano_->OnKeyDown = escape;
 
   // Closing the window is its end; the next View command opens a new one.
   OnClose = [this](TObject*, TCloseAction& action) {

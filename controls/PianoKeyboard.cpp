@@ -21,21 +21,26 @@ constexpr int kNameRow = kNameHeight + 6;
 const TClassInfo& TPianoKeyboard::StaticClass() {
   static const TClassInfo info = [] {
     using C = TPianoKeyboard;
-    TClassBuilder<C> b("TPianoKeyboard", &TGraphicControl::StaticClass());
+    TClassBuilder<C> b("TPianoKeyboard", &TCustomControl::StaticClass());
     b.Creatable()
         .Integer("FirstKey", &C::FirstKey, &C::SetFirstKey, 60)
         .Boolean("Visible", &C::Visible, &C::SetVisible, true);
     PublishFont(b);
     b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
-    b.AccessibleRole(TAccessibleRole::Image).AccessibleImageDescription(&C::Description);
+    // Its words are its description too, which a reader says as the focus comes to it.
+    b.AccessibleRole(TAccessibleRole::Image)
+        .AccessibleImageDescription(&C::Description)
+        .AccessibleDescription(&C::Description);
     return b.Build();
   }();
   return info;
 }
 const TClassRegistrar kPianoKeyboardClass(&TPianoKeyboard::StaticClass);
 
-TPianoKeyboard::TPianoKeyboard(TComponent* owner) : TGraphicControl(owner) {
+TPianoKeyboard::TPianoKeyboard(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(ControlStyle() | csOpaque);
+  // A stop of the Tab order, where a screen reader says the picture's description.
+  SetTabStop(true);
   SetBounds(0, 0, 14 * 28 + 1, 110);
 }
 

@@ -3,17 +3,18 @@
 // between F and G says "F#" in G major and "Gb" in D flat major), the key note's keys
 // in a colour of their own and their names in bold, and lights the keys that sound.
 // Names of white keys stand on the keys, those of black keys above them, where a black
-// key is too narrow for "Fa##". It shows and takes no input; a screen reader reads it
-// as a picture by its description.
+// key is too narrow for "Fa##". It takes no input but the focus: Tab stops on it (a
+// dotted frame round it while the keyboard is in use), and a screen reader then reads
+// it as a picture by its description.
 #pragma once
 
 #include <bitset>
 #include <string>
 #include <vector>
 
-#include "platform/controls/GraphicControl.h"
+#include "platform/controls/CustomControl.h"
 
-class TPianoKeyboard : public TGraphicControl {
+class TPianoKeyboard : public TCustomControl {
   TM_CLASS_INFO
  public:
   static constexpr int kKeys = 24;
@@ -59,6 +60,8 @@ class TPianoKeyboard : public TGraphicControl {
   TRect NameRect(int key) const;
 
   void Paint() override;
+  TRect FocusCueRect() const override { return ClientRect(); }
+  bool WantsCharacters() const override { return false; }
 
  private:
   int WhiteWidth() const;

@@ -8,11 +8,14 @@
 const TClassInfo& TStaffView::StaticClass() {
   static const TClassInfo info = [] {
     using C = TStaffView;
-    TClassBuilder<C> b("TStaffView", &TGraphicControl::StaticClass());
+    TClassBuilder<C> b("TStaffView", &TCustomControl::StaticClass());
     b.Creatable().Boolean("Visible", &C::Visible, &C::SetVisible, true);
     PublishFont(b);
     b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
-    b.AccessibleRole(TAccessibleRole::Image).AccessibleImageDescription(&C::Description);
+    // Its words are its description too, which a reader says as the focus comes to it.
+    b.AccessibleRole(TAccessibleRole::Image)
+        .AccessibleImageDescription(&C::Description)
+        .AccessibleDescription(&C::Description);
     return b.Build();
   }();
   return info;
@@ -21,8 +24,10 @@ const TClassRegistrar kStaffViewClass(&TStaffView::StaticClass);
 
 TStaffView::TStaffView(TComponent* owner) : TStaffView(owner, TMusicFont::Instance()) {}
 
-TStaffView::TStaffView(TComponent* owner, TMusicFont& font) : TGraphicControl(owner), font_(font) {
+TStaffView::TStaffView(TComponent* owner, TMusicFont& font) : TCustomControl(owner), font_(font) {
   SetControlStyle(ControlStyle() | csOpaque);
+  // A stop of the Tab order, where a screen reader says the picture's description.
+  SetTabStop(true);
   SetBounds(0, 0, 420, 176);
 }
 
@@ -56,7 +61,7 @@ void TStaffView::Engrave() {
 }
 
 void TStaffView::BoundsChanged(const TRect& oldBounds) {
-  TGraphicControl::BoundsChanged(oldBounds);
+  TCustomControl::BoundsChanged(oldBounds);
   if (oldBounds.Width() != Width() || oldBounds.Height() != Height()) Engrave();
 }
 

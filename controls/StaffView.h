@@ -2,17 +2,18 @@
 // signature and a row of notes, drawn at the largest staff space (the distance between
 // two staff lines) at which the whole staff fits the view, and centred in it. Notes that
 // sound can be lit. When the engraving font is missing, the view says so in words
-// instead, naming the package to install. It takes no input; a screen reader reads it
-// as a picture by its description.
+// instead, naming the package to install. It takes no input but the focus: Tab stops
+// on it (a dotted frame round it while the keyboard is in use), and a screen reader then
+// reads it as a picture by its description.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engraving/GrandStaff.h"
-#include "platform/controls/GraphicControl.h"
+#include "platform/controls/CustomControl.h"
 
-class TStaffView : public TGraphicControl {
+class TStaffView : public TCustomControl {
   TM_CLASS_INFO
  public:
   // The smallest staff space the view draws at, and the largest.
@@ -44,6 +45,8 @@ class TStaffView : public TGraphicControl {
   void SetDescription(const std::string& text);
 
   void Paint() override;
+  TRect FocusCueRect() const override { return ClientRect(); }
+  bool WantsCharacters() const override { return false; }
 
  protected:
   void BoundsChanged(const TRect& oldBounds) override;

@@ -1,6 +1,7 @@
-// The staff and keyboard window as a screen reader finds it: the two pictures, the
-// choices as radio buttons, the tempo as a slider with its value in words, settable,
-// the buttons named by what they play; a note lighting up tells the reader nothing.
+// The staff and keyboard window as a screen reader finds it: the two pictures, each a
+// stop of the Tab order, the choices as radio buttons, the tempo as a slider with its
+// value in words, settable, the buttons named by what they play; a note lighting up
+// tells the reader nothing.
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ TEST_F(TStaffWindowAccessibleTest, ItsPartsHaveTheRolesNamesAndValuesOfWhatTheyA
     SCOPED_TRACE(p.Name);
     EXPECT_EQ(AccessibleView::Role(*p.Part), p.Role);
     EXPECT_EQ(AccessibleView::Name(*p.Part), p.Name);
+  }
+  // Tab stops on each picture, where a reader says what it shows.
+  for (TWinControl* picture : std::initializer_list<TWinControl*>{&staff.Staff(), &staff.Piano()}) {
+    EXPECT_TRUE(AccessibleView::States(*picture) & asFocusable) << AccessibleView::Name(*picture);
+    picture->SetFocus();
+    EXPECT_TRUE(AccessibleView::States(*picture) & asFocused) << AccessibleView::Name(*picture);
   }
   EXPECT_TRUE(AccessibleView::States(staff.ScaleChoice().Button(0)) & asChecked) << "Major";
   EXPECT_FALSE(AccessibleView::States(staff.ScaleChoice().Button(1)) & asChecked);

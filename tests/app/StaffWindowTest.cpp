@@ -216,13 +216,16 @@ TEST_F(TStaffWindowTest, TheChoicesWorkByMouseAndByArrowsAndTabGoesAmongTheParts
   EXPECT_EQ(staff.NoteNames(), TNoteNameSystem::FixedDo);
   EXPECT_EQ(staff.TriadButton(1).Caption(), "Lam") << "A minor in fixed do";
 
-  // From the scale's choice, Tab goes down the window and round again.
+  // From the scale's choice, Tab goes down the window and round again, by the two
+  // pictures at its top.
   ui.Click(staff.ScaleChoice().Button(0));
   std::vector<const TWinControl*> order = {&staff.NamesChoice()};
   for (int degree = 1; degree <= 7; ++degree) order.push_back(&staff.TriadButton(degree));
   order.push_back(&staff.PlayButton());
   order.push_back(&staff.StopButton());
   order.push_back(&staff.TempoSlider());
+  order.push_back(&staff.Staff());
+  order.push_back(&staff.Piano());
   order.push_back(&staff.ScaleChoice());
   for (const TWinControl* next : order) {
     ui.Tab();
@@ -270,10 +273,14 @@ TEST_F(TStaffWindowTest, TheFocusFrameShowsOnlyWhileTheKeyboardIsInUse) {
 }
 
 TEST_F(TStaffWindowTest, EscapeOrItsCloseButtonReleasesItAndTheNextCommandOpensAnew) {
-  for (const bool byEscape : {true, false}) {
-    SCOPED_TRACE(byEscape ? "Escape" : "close button");
+  // Escape where the keyboard starts, Escape on a picture, and the close button.
+  for (const int way : {0, 1, 2}) {
+    SCOPED_TRACE(way == 0   ? "Escape"
+                 : way == 1 ? "Escape on the keyboard picture"
+                            : "close button");
     TStaffWindow& staff = OpenByMenu();
-    if (byEscape) {
+    if (way == 1) staff.Piano().SetFocus();
+    if (way < 2) {
       TUi(host(), staff).Key(vkEscape);
     } else {
       host().Post({.Type = THostEventType::CloseWindow, .Window = HostOf(staff)});

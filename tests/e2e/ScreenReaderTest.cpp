@@ -153,6 +153,14 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
       << "the result was said more than once";
   Step("View, Staff and keyboard", {"F10", "Right", "Down", "Return"},
        {"Tonmira: D major frame.", "Scale panel.", "Major."});
+  Step("Shift+Tab to the keyboard picture", {"shift+Tab"},
+       {"Piano keyboard image.",
+        "Piano keyboard of two octaves. The D major scale is marked on it: D, E, F sharp, G, A, "
+        "B, C sharp, D. The key note, D, is set apart."});
+  Step("Shift+Tab to the staff", {"shift+Tab"},
+       {"Staff image.",
+        "Treble and bass clef. Key signature: two sharps, F sharp, C sharp. D major scale: D, E, "
+        "F sharp, G, A, B, C sharp, D."});
   Step("Shift+Tab to the tempo", {"shift+Tab"}, {"Tempo horizontal slider 120 beats a minute."});
   Step("Right speeds it up", {"Right"}, {"121 beats a minute"});
   Step("Left slows it again", {"Left"}, {"120 beats a minute"});
