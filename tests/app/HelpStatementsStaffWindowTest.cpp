@@ -274,19 +274,30 @@ const THelpStatement kStatements[] = {
      }},
     {"TheWindowToAScreenReader", "screen-reader",
      "The staff and keyboard window: the staff and the keyboard as pictures, each described in "
-     "words, the choices of scale and note names as radio buttons, the tempo as a slider with "
-     "its value, and the buttons named by what they do.",
+     "words, which the screen reader says when Tab comes to the picture; the choices of scale "
+     "and note names as radio buttons, the tempo as a slider with its value in words, and the "
+     "buttons named by what they do.",
      [](T& t) {
        TStaffWindow& staff = Open(t);
-       EXPECT_EQ(AccessibleView::Role(staff.Staff()), TAccessibleRole::Image);
-       EXPECT_FALSE(AccessibleView::ImageDescription(staff.Staff()).empty());
-       EXPECT_EQ(AccessibleView::Role(staff.Piano()), TAccessibleRole::Image);
-       EXPECT_FALSE(AccessibleView::ImageDescription(staff.Piano()).empty());
+       TUi ui(t.host(), staff);
+       // Shift+Tab from the scale's choice comes to the keyboard, then the staff.
+       for (TWinControl* picture :
+            std::initializer_list<TWinControl*>{&staff.Piano(), &staff.Staff()}) {
+         ui.ShiftTab();
+         EXPECT_EQ(staff.Window()->Focused(), picture);
+         EXPECT_EQ(AccessibleView::Role(*picture), TAccessibleRole::Image);
+         EXPECT_TRUE(AccessibleView::States(*picture) & asFocused);
+         EXPECT_FALSE(AccessibleView::ImageDescription(*picture).empty());
+         EXPECT_EQ(AccessibleView::Description(*picture),
+                   AccessibleView::ImageDescription(*picture))
+             << "what a reader says as the focus comes";
+       }
        for (const TRadioGroup* group : {&staff.ScaleChoice(), &staff.NamesChoice()})
          for (int i = 0; i < group->ButtonCount(); ++i)
            EXPECT_EQ(AccessibleView::Role(group->Button(i)), TAccessibleRole::RadioButton);
        EXPECT_EQ(AccessibleView::Role(staff.TempoSlider()), TAccessibleRole::Slider);
-       EXPECT_TRUE(AccessibleView::Value(staff.TempoSlider()));
+       EXPECT_EQ(AccessibleView::Value(staff.TempoSlider()).value_or(TAccessibleValue{}).Text,
+                 "120 beats a minute");
        EXPECT_EQ(AccessibleView::Name(staff.PlayButton()), "Play");
        EXPECT_EQ(AccessibleView::Name(staff.TriadButton(1)), "C major triad on degree 1");
      }},
