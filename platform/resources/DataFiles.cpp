@@ -40,6 +40,10 @@ std::optional<fs::path> Find(const fs::path& folder, const std::string& name, TA
 fs::path Locate(const std::string& name, const std::vector<fs::path>& folders) {
   if (name.find('/') != std::string::npos) return name;
   for (const fs::path& folder : folders) {
+    // A regular file of the exact spelling is the one the search would choose: found
+    // without reading the whole folder, as a scale is opened at every double click.
+    std::error_code unread;
+    if (fs::path exact = folder / name; fs::is_regular_file(exact, unread)) return exact;
     const auto file = Find(folder, name, [](const fs::directory_entry& entry) {
       std::error_code ec;
       return entry.is_regular_file(ec);
