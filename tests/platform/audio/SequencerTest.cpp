@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "platform/audio/MediaError.h"
 #include "platform/audio/Sequencer.h"
@@ -182,6 +184,75 @@ TEST_F(SequencerTest, APlayAfterTheLastSongFellBelowHearingStartsWithoutAFade) {
   // A fade would hold the note back by its 5 ms.
   EXPECT_LT(heard, static_cast<size_t>(rate_ * TSongRenderer::kFadeUs / 1000000))
       << "the play waited for a fade";
+}
+
+// A play sounds from the first frame of the first buffer rendered after it: it passes
+// -60 dBFS within FluidSynth's first 64-frame step of that buffer, as the piano alone does
+// after a note-on at a step's start (its recorded attack takes 30 to 40 frames, with
+// FluidSynth's state), not a step, a fade or a buffer later, whether the last scale's
+// tail has just fallen below hearing, FluidSynth's step was left midway by the buffers
+// before, or a press has woken the output from rest.
+TEST_F(SequencerTest, APlaySoundsInTheFirstStepOfTheFirstBufferAfterIt) {
+  constexpr size_t kStep = 64;
+  constexpr int kBuffer = 256;
+  const auto firstHeard = [](const std::vector<float>& s) {
+    size_t frame = 0;
+    while (frame < s.size() / 2 && std::fabs(s[2 * frame]) <= TSongRenderer::kInaudible &&
+           std::fabs(s[2 * frame + 1]) <= TSongRenderer::kInaudible)
+      ++frame;
+    return frame;
+  };
+  {
+    const std::shared_ptr<TSynthesizer> synth = LoadedSynthesizer(rate_);
+    ASSERT_TRUE(synth->TryHold());
+    std::vector<float> sound(2 * kBuffer);
+    synth->Reset();
+    synth->Send({0, 0xC0, 0, 0});
+    synth->Send({0, 0x90, 67, 80});
+    synth->Render(sound.data(), kBuffer);
+    synth->Reset();
+    synth->Release();
+    ASSERT_LT(firstHeard(sound), kStep) << "the piano alone takes more than a step to sound";
+  }
+
+  TSequencer sequencer;
+  sequencer.Open(PianoNotes({67}, 200000));
+  const auto quietAfterAScale = [&] {
+    sequencer.Play();
+    Render(0.5);
+    int buffers = 0;
+    while (Peak(host().PullAudio(kBuffer)) >= TSongRenderer::kInaudible && ++buffers < 2000)
+      RunPostedTasks();
+  };
+  const struct {
+    const char* Situation;
+    std::function<void()> Before;
+  } kCases[] = {
+      {"the last scale's tail just fell below hearing", quietAfterAScale},
+      {"FluidSynth's step left midway",
+       [&] {
+         quietAfterAScale();
+         host().PullAudio(100);
+       }},
+      {"a press woke the output from rest",
+       [&] {
+         quietAfterAScale();
+         for (int tenth = 0; tenth < 40 && !host().AudioResting(); ++tenth) {
+           Render(0.1);
+           RunPostedTasks();
+         }
+         ASSERT_TRUE(host().AudioResting());
+         host().Post({.Type = THostEventType::MouseDown});
+         THostEvent press;
+         ASSERT_TRUE(host().PollEvent(press));
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Situation);
+    c.Before();
+    sequencer.Play();
+    EXPECT_LT(firstHeard(host().PullAudio(kBuffer)), kStep);
+  }
 }
 
 TEST_F(SequencerTest, ClosingTwiceAndStoppingWhenClosedDoNothing) {
