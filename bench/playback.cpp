@@ -94,6 +94,18 @@ class TPlatform {
   ~TPlatform() { DonePlatform(); }
   THeadlessHost& Host() { return host_; }
 
+  // Pulls buffers until one is wholly below hearing.
+  void PullUntilQuiet() {
+    for (long frames = 0;; frames += kBufferFrames) {
+      if (frames > 10 * kRate) throw std::runtime_error("the sound did not fall below hearing");
+      const std::vector<float> buffer = host_.PullAudio(kBufferFrames);
+      Application->ProcessMessages();
+      if (std::none_of(buffer.begin(), buffer.end(),
+                       [](float v) { return std::fabs(v) > kAudible; }))
+        return;
+    }
+  }
+
   // Pulls buffers until the player's song has ended; the CPU seconds the pulls took.
   double RenderToTheEnd(TMediaPlayer& player, double& audioSeconds) {
     double cpu = 0;
@@ -215,6 +227,9 @@ TLatency DoubleClickToSound(int rounds, bool fromRest) {
     }
     double audio = 0;
     platform.RenderToTheEnd(*form->MediaPlayer1, audio);
+    // Until the last note's tail is below hearing, so that the next round hears its own
+    // scale's first note, not what is left of this one.
+    platform.PullUntilQuiet();
     for (long quiet = 0; fromRest && !platform.Host().AudioResting(); quiet += kBufferFrames) {
       if (quiet > 10 * kRate) throw std::runtime_error("the output did not rest after a scale");
       platform.Host().PullAudio(kBufferFrames);
@@ -339,7 +354,24 @@ std::string Spread(const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()));
 }
 
-void PrintAtTheOutput(const TAtTheOutput& heard, const char* server) {
+// How far apart two medians of rounds are, beside the noise of that difference: one
+// standard error, from the spread of each one's rounds. The wait for the next buffer
+// alone spreads a round over 5.8 ms, so a dozen rounds tell medians apart only to about
+// a millisecond.
+std::string MedianDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  const auto variance = [](const std::vector<double>& v) {
+    double mean = 0, squares = 0;
+    for (double x : v) mean += x / static_cast<double>(v.size());
+    for (double x : v) squares += (x - mean) * (x - mean);
+    return squares / static_cast<double>(std::max<size_t>(v.size() - 1, 1));
+  };
+  // A median's standard error is about 1.25 times the mean's, for a spread like this.
+  const double noise = 1.25 * std::sqrt(variance(a) / static_cast<double>(a.size()) +
+                                        variance(b) / static_cast<double>(b.size()));
+  return Format("%+.1f ms (noise %.1f ms)", Median(a) - Median(b), noise);
+}
+
+void PrintAtTheOutput(const TAtTheOutput& heard, const char* server, double pianoAttackMs) {
   std::printf(
       "At the output: the X server's second press of a double click to the first sound above\n"
       "-60 dBFS at a private %s server's sink, %zu interleaved rounds; the bare\n"
@@ -354,6 +386,17 @@ void PrintAtTheOutput(const TAtTheOutput& heard, const char* server) {
       Spread(heard.Bare.WarmMs), "median within 1 ms of the bare program's");
   row("  from rest", Spread(heard.Program.FromRestMs), Spread(heard.Bare.FromRestMs),
       "median within 1 ms of the bare program's");
+  row("  tonmira's median less the bare one's, warm",
+      MedianDifference(heard.Program.WarmMs, heard.Bare.WarmMs), "", "");
+  row("    from rest", MedianDifference(heard.Program.FromRestMs, heard.Bare.FromRestMs), "", "");
+  row("  of which the sound's own attack to -60 dBFS", Format("%.2f ms (the piano)", pianoAttackMs),
+      Format("%.2f ms (a sine)", 1000.0 / kRate), "");
+  row("  dropouts heard in these rounds", Format("%.0f", heard.Program.Dropouts),
+      Format("%.0f", heard.Bare.Dropouts), "");
+  row("  rounds measured once the buffer had grown",
+      Format("%.0f of %.0f", heard.Program.RoundsAfterGrowth,
+             static_cast<double>(heard.Program.WarmMs.size())),
+      "", "none: a grown buffer adds its size to each");
   const std::string busy =
       Format("dropouts in %.0f scales, %.0f busy cores", heard.Scales, heard.BusyCores);
   row(busy.c_str(), Format("%.0f", heard.ProgramDropouts), Format("%.0f", heard.BareDropouts),
@@ -394,7 +437,10 @@ int main(int argc, char** argv) {
   try {
     const TAtTheOutput heard =
         MeasureAtTheOutput(pipeWire, TONMIRA_PROGRAM, BARE_SDL_TONE, rounds, scales, outputEnv);
-    PrintAtTheOutput(heard, pipeWire ? "PipeWire (pipewire-pulse)" : "PulseAudio");
+    // The piano's attack, in this process: where its first note passes -60 dBFS in the
+    // first buffer after a double click, as the program renders it.
+    const double pianoAttackMs = DoubleClickToSound(3, false).IntoBufferMs;
+    PrintAtTheOutput(heard, pipeWire ? "PipeWire (pipewire-pulse)" : "PulseAudio", pianoAttackMs);
     if (outputOnly) return 0;
     const TFirstOpens first = FirstOpens(self.string(), 10);
     const double warm = WarmOpenMs(50);

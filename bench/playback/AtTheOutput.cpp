@@ -107,8 +107,8 @@ class TSession {
         bare_(x_, *pulse_, {bare, std::to_string(toneSeconds)}, extraEnv, false) {}
 
   // From the second press of a double click on `player` to its first sound, in ms; waits
-  // for the sound to end.
-  double ClickToSound(TPlayer& player) {
+  // for the sound to end, and adds the dropouts heard in it to `dropouts`.
+  double ClickToSound(TPlayer& player, int& dropouts) {
     const size_t before = presses_.Presses().size();
     player.DoubleClick();
     const int64_t press = presses_.WaitForPresses(before + 2, 5000);
@@ -118,6 +118,7 @@ class TSession {
                    5000))
       throw std::runtime_error("no sound came after a double click");
     WaitForQuiet(press, 200);
+    dropouts += recorder_.SilentRuns(press, NowNs(), kAudible, kDropoutFrames);
     return static_cast<double>(*sound - press) / 1e6;
   }
   // Waits until what sounded since `fromNs` has been quiet for `quietMs`.
@@ -159,8 +160,13 @@ TAtTheOutput MeasureAtTheOutput(bool pipeWire, const std::string& program, const
       for (TPlayer* player : {&s.program_, &s.bare_}) {
         TClickToSound& figures = player == &s.program_ ? result.Program : result.Bare;
         s.WaitForRest();
-        const double fromRest = s.ClickToSound(*player);
-        const double warm = s.ClickToSound(*player);
+        // The program says so as its output rests: a buffer grown after a dropout adds to
+        // every round after it.
+        s.program_.Collect(result.ProgramSaid);
+        const bool grown = !result.ProgramSaid.empty();
+        int dropouts = 0;
+        const double fromRest = s.ClickToSound(*player, dropouts);
+        const double warm = s.ClickToSound(*player, dropouts);
         // While the output is still awake after the sound.
         (player == &s.program_ ? result.ProgramScheduling : result.BareScheduling) =
             Scheduling(player->Pid(), "SDLAudio");
@@ -168,15 +174,19 @@ TAtTheOutput MeasureAtTheOutput(bool pipeWire, const std::string& program, const
         if (round == 0) continue;
         figures.FromRestMs.push_back(fromRest);
         figures.WarmMs.push_back(warm);
+        figures.Dropouts += dropouts;
+        if (grown && player == &s.program_) ++figures.RoundsAfterGrowth;
       }
+    s.WaitForRest();
     s.program_.Collect(result.ProgramSaid);
     result.RecorderLostFrames += s.recorder_.LostFrames();
   }
   {
     // A tone as long as a scale, 4.5 s.
     TSession s(server(), program, bare, 4.5, extraEnv);
-    s.ClickToSound(s.program_);
-    s.ClickToSound(s.bare_);
+    int dropouts = 0;
+    s.ClickToSound(s.program_, dropouts);
+    s.ClickToSound(s.bare_, dropouts);
     const TBusyCores busy;
     result.BusyCores = busy.Cores();
     for (int scale = 0; scale < scales; ++scale) {

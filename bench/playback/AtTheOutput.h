@@ -11,6 +11,8 @@
 
 struct TClickToSound {
   std::vector<double> FromRestMs, WarmMs;  // a round each
+  int Dropouts = 0;                        // heard in the rounds' sounds
+  int RoundsAfterGrowth = 0;               // measured once the program's buffer had grown
 };
 
 struct TAtTheOutput {
