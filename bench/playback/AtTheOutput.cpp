@@ -76,11 +76,12 @@ class TPlayer {
     if (tonmira) UncoverAndTickPlayMajor(x, place_);
   }
 
-  // A double click where the program plays: G's disc, or the bare window.
-  void DoubleClick() {
-    if (tonmira_) return DoubleClickG(x_, place_);
+  // A double click where the program plays: G's disc, or the bare window; `gapMs`
+  // between its presses.
+  void DoubleClick(int gapMs = 80) {
+    if (tonmira_) return DoubleClickG(x_, place_, gapMs);
     x_.Xdotool({"mousemove", std::to_string(place_.Left + 80), std::to_string(place_.Top + 60),
-                "click", "--repeat", "2", "--delay", "80", "1"});
+                "click", "--repeat", "2", "--delay", std::to_string(gapMs), "1"});
   }
   pid_t Pid() const { return process_->Pid(); }
   // The lines it wrote so far that say the output ran dry.
@@ -107,10 +108,14 @@ class TSession {
         bare_(x_, *pulse_, {bare, std::to_string(toneSeconds)}, extraEnv, false) {}
 
   // From the second press of a double click on `player` to its first sound, in ms; waits
-  // for the sound to end, and adds the dropouts heard in it to `dropouts`.
-  double ClickToSound(TPlayer& player, int& dropouts) {
+  // for the sound to end, and adds the dropouts heard in it to `dropouts`. `late` (0 to
+  // 1) puts the second press up to 6 ms later, so that rounds meet the output's buffers
+  // at every point of their cycle: a click that follows the sound of the last, as here,
+  // otherwise comes at much the same point each time, and the wait for the next buffer
+  // would differ between the programs by where their streams happen to stand.
+  double ClickToSound(TPlayer& player, int& dropouts, double late = 0) {
     const size_t before = presses_.Presses().size();
-    player.DoubleClick();
+    player.DoubleClick(80 + static_cast<int>(late * 6));
     const int64_t press = presses_.WaitForPresses(before + 2, 5000);
     if (press < 0) throw std::runtime_error("the X server took no double click");
     std::optional<int64_t> sound;
@@ -164,9 +169,10 @@ TAtTheOutput MeasureAtTheOutput(bool pipeWire, const std::string& program, const
         // every round after it.
         s.program_.Collect(result.ProgramSaid);
         const bool grown = !result.ProgramSaid.empty();
+        // The same spread for both programs, a buffer's cycle in six steps.
         int dropouts = 0;
-        const double fromRest = s.ClickToSound(*player, dropouts);
-        const double warm = s.ClickToSound(*player, dropouts);
+        const double fromRest = s.ClickToSound(*player, dropouts, (round % 6) / 6.0);
+        const double warm = s.ClickToSound(*player, dropouts, ((round + 3) % 6) / 6.0);
         // While the output is still awake after the sound.
         (player == &s.program_ ? result.ProgramScheduling : result.BareScheduling) =
             Scheduling(player->Pid(), "SDLAudio");

@@ -30,9 +30,9 @@ void UncoverAndTickPlayMajor(TXServer& x, const TWindowGeometry& window) {
   x.Xdotool(tick);
 }
 
-void DoubleClickG(TXServer& x, const TWindowGeometry& window) {
+void DoubleClickG(TXServer& x, const TWindowGeometry& window, int gapMs) {
   const TKeyRow& g = *FindKeyRow("Panel2");
   std::vector<std::string> click = MoveTo(window, window.Left + g.Left + 16, g.Top + 16);
-  click.insert(click.end(), {"click", "--repeat", "2", "--delay", "80", "1"});
+  click.insert(click.end(), {"click", "--repeat", "2", "--delay", std::to_string(gapMs), "1"});
   x.Xdotool(click);
 }

@@ -6,5 +6,5 @@
 
 // Drags the cover up off the circle and ticks "play major scale".
 void UncoverAndTickPlayMajor(TXServer& x, const TWindowGeometry& window);
-// A double click on G's disc, as a hand makes it: one xdotool call, 80 ms between.
-void DoubleClickG(TXServer& x, const TWindowGeometry& window);
+// A double click on G's disc, as a hand makes it: one xdotool call, `gapMs` between.
+void DoubleClickG(TXServer& x, const TWindowGeometry& window, int gapMs = 80);
