@@ -25,12 +25,7 @@ const TClassInfo& TPianoKeyboard::StaticClass() {
     b.Creatable()
         .Integer("FirstKey", &C::FirstKey, &C::SetFirstKey, 60)
         .Boolean("Visible", &C::Visible, &C::SetVisible, true);
-    PublishFont(b);
-    b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
-    // Its words are its description too, which a reader says as the focus comes to it.
-    b.AccessibleRole(TAccessibleRole::Image)
-        .AccessibleImageDescription(&C::Description)
-        .AccessibleDescription(&C::Description);
+    PublishPicture(b);
     return b.Build();
   }();
   return info;

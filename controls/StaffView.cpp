@@ -10,12 +10,7 @@ const TClassInfo& TStaffView::StaticClass() {
     using C = TStaffView;
     TClassBuilder<C> b("TStaffView", &TCustomControl::StaticClass());
     b.Creatable().Boolean("Visible", &C::Visible, &C::SetVisible, true);
-    PublishFont(b);
-    b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
-    // Its words are its description too, which a reader says as the focus comes to it.
-    b.AccessibleRole(TAccessibleRole::Image)
-        .AccessibleImageDescription(&C::Description)
-        .AccessibleDescription(&C::Description);
+    PublishPicture(b);
     return b.Build();
   }();
   return info;

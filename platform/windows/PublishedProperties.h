@@ -32,6 +32,18 @@ void PublishFont(TClassBuilder<C>& b) {
   b.Object("Font", &C::Font).StoredWhen([](const C& c) { return !c.ParentFont(); });
 }
 
+// A picture that a screen reader reads by its words: the font it writes in, the parent's
+// unless set, and the role of an image whose description is said as the focus comes to
+// it as well as when the image is asked about.
+template <class C>
+void PublishPicture(TClassBuilder<C>& b) {
+  PublishFont(b);
+  b.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true)
+      .AccessibleRole(TAccessibleRole::Image)
+      .AccessibleImageDescription(&C::Description)
+      .AccessibleDescription(&C::Description);
+}
+
 template <class C>
 void PublishShowHint(TClassBuilder<C>& b) {
   b.Boolean("ShowHint", &C::ShowHint, &C::SetShowHint).StoredWhen([](const C& c) {
