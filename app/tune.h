@@ -4,6 +4,7 @@
 // beats; the files at 120 beats a minute, the window at the tempo chosen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,12 +31,19 @@ struct TTuneNote {
   friend bool operator==(const TTuneNote&, const TTuneNote&) = default;
 };
 
+inline constexpr int kMidiKeys = 128;
+// A staff note's bit in TTuneNote::StaffNotes.
+inline constexpr size_t kLightableStaffNotes = 32;
+
 class TTune {
  public:
+  // Throws Exception for a tempo below one beat a minute.
   explicit TTune(int beatsPerMinute);
-  // The keys one after another, a beat each, the last held; key n lights staff note n.
+  // The keys one after another, a beat each, the last held; key n lights staff note n
+  // (the first 32 do). Throws Exception for a key that is no MIDI key (0 to 127).
   static TTune Scale(const std::vector<int>& keys, int beatsPerMinute);
   // The keys together, held for two beats; each lights the staff notes given for it.
+  // Throws Exception as Scale does.
   static TTune Chord(const std::vector<int>& keys, const std::vector<uint32_t>& staffNotes,
                      int beatsPerMinute);
 
@@ -48,7 +56,9 @@ class TTune {
   struct TSounding {
     uint32_t StaffNotes = 0;
     uint64_t Keys[2] = {0, 0};
-    bool HasKey(int key) const { return Keys[key / 64] >> (key % 64) & 1; }
+    bool HasKey(int key) const {
+      return key >= 0 && key < kMidiKeys && (Keys[key / 64] >> (key % 64) & 1);
+    }
     friend bool operator==(const TSounding&, const TSounding&) = default;
   };
   TSounding SoundingAt(uint64_t us) const;

@@ -13,6 +13,7 @@
 #include "music/Key.h"
 #include "music/Scale.h"
 #include "platform/audio/MediaFile.h"
+#include "platform/classes/Exceptions.h"
 
 namespace {
 
@@ -91,6 +92,35 @@ TEST(TuneTest, WhatSoundsFollowsEachNoteFromItsStartToItsRelease) {
   EXPECT_EQ(all.StaffNotes, 1u | 128 | 4 | 16);
   for (const int key : {67, 71, 74}) EXPECT_TRUE(all.HasKey(key));
   EXPECT_FALSE(all.HasKey(69));
+}
+
+TEST(TuneTest, ATuneRefusesWhatMidiCannotCarryAndAsksOfNoKeyOutsideIt) {
+  // A key beyond MIDI's would have sounded as another note (200 as 72); a tempo of none
+  // divided by zero.
+  const struct {
+    const char* what;
+    std::vector<int> keys;
+    int bpm;
+  } refused[] = {
+      {"a key above 127", {60, 200}, 120},
+      {"a key below 0", {-1}, 120},
+      {"no tempo", {60}, 0},
+      {"a tempo below none", {60}, -60},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THROW(TTune::Scale(c.keys, c.bpm), Exception) << c.what;
+    EXPECT_THROW(TTune::Chord(c.keys, {}, c.bpm), Exception) << c.what;
+  }
+  EXPECT_NO_THROW(TTune::Scale({0, 127}, 1)) << "the ends of the ranges";
+
+  const TTune::TSounding all = TTune::Chord({0, 63, 64, 127}, {}, 120).SoundingAt(0);
+  for (const int key : {0, 63, 64, 127}) EXPECT_TRUE(all.HasKey(key)) << key;
+  for (const int key : {-1, -64, 128, 191, 1000}) EXPECT_FALSE(all.HasKey(key)) << key;
+
+  // The staff's notes are lit by bits of a 32-bit mask: a longer tune lights its first 32.
+  const TTune longTune = TTune::Scale(std::vector<int>(40, 60), 120);
+  for (size_t i = 0; i < longTune.Notes().size(); ++i)
+    EXPECT_EQ(longTune.Notes()[i].StaffNotes, i < 32 ? 1u << i : 0u) << "note " << i;
 }
 
 TEST(TuneTest, TheCoresMajorAndNaturalMinorScalesHoldTheScaleFilesEvents) {
