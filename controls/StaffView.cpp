@@ -65,9 +65,10 @@ void TStaffView::SetLit(size_t note, bool lit) {
   music_.Notes[note].Lit = lit;
   if (!staff_) return;
   staff_->SetLit(note, lit);
-  // Ledger lines light with their note and reach a little beyond its head.
+  // Smoothed edges and the rounding of each glyph to the surface's pixels may reach a
+  // pixel past the rectangle.
   const TRect r = NoteRect(note);
-  const int pad = staff_->StaffSpace();
+  const int pad = 1;
   InvalidateRect({r.Left - pad, r.Top - pad, r.Right + pad, r.Bottom + pad});
 }
 

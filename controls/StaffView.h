@@ -36,7 +36,8 @@ class TStaffView : public TCustomControl {
   const TGrandStaff* Staff() const { return staff_.get(); }
   // Why there is no engraving: the missing font's message, or empty.
   const std::string& Failure() const { return failure_; }
-  // Where the staff's frame stands in the view, and a note, accidental and head.
+  // Where the staff's frame stands in the view, and a note's ink: accidental, head and
+  // ledger lines.
   TRect StaffRect() const;
   TRect NoteRect(size_t note) const;
 

@@ -34,10 +34,18 @@ TRect TGrandStaff::NoteRect(size_t note) const {
     bottom = std::min(bottom, box.Bottom);
   }
   const double y = layout_.StaffY(place.Staff, place.Step);
+  double inkTop = y - top, inkBottom = y - bottom;
+  double left = place.Left, right = place.HeadRight;
+  for (const int ledger : place.LedgerSteps) {
+    const double ledgerY = layout_.StaffY(place.Staff, ledger);
+    inkTop = std::min(inkTop, ledgerY - kLedgerLineThickness / 2);
+    inkBottom = std::max(inkBottom, ledgerY + kLedgerLineThickness / 2);
+    left = std::min(left, place.LedgerLeft);
+    right = std::max(right, place.LedgerRight);
+  }
   const double s = staffSpace_;
-  return {static_cast<int>(std::floor(place.Left * s)), static_cast<int>(std::floor((y - top) * s)),
-          static_cast<int>(std::ceil(place.HeadRight * s)),
-          static_cast<int>(std::ceil((y - bottom) * s))};
+  return {static_cast<int>(std::floor(left * s)), static_cast<int>(std::floor(inkTop * s)),
+          static_cast<int>(std::ceil(right * s)), static_cast<int>(std::ceil(inkBottom * s))};
 }
 
 void TGrandStaff::Draw(TCanvas& canvas, TPoint origin, const TStaffColors& colors) const {

@@ -25,8 +25,8 @@ class TGrandStaff {
 
   // Lights a note or puts it out, as the music's Lit flag does.
   void SetLit(size_t note, bool lit);
-  // Where the note stands, accidental and notehead, in canvas pixels from the frame's
-  // top-left.
+  // Where the note's ink stands, accidental, notehead and ledger lines, in canvas pixels
+  // from the frame's top-left.
   TRect NoteRect(size_t note) const;
 
   // Draws the staff with the frame's top-left at `origin`.

@@ -125,6 +125,9 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
     place.HeadLeft = headLeft;
     place.HeadRight = headLeft + headBox.Width();
     place.Left = headLeft - room;
+    place.LedgerSteps = ledgers;
+    place.LedgerLeft = place.HeadLeft - ledgerLeft;
+    place.LedgerRight = place.HeadRight + kLedgerExtension;
     layout.Glyphs.push_back(
         {head, place.HeadLeft - headBox.Left, note.Staff, place.Step, note.Lit});
     if (place.Accidental) {
@@ -133,10 +136,10 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
           {glyph, place.Left - Box(boxes, glyph).Left, note.Staff, place.Step, note.Lit});
     }
     for (int ledger : ledgers)
-      layout.Lines.push_back({place.HeadLeft - ledgerLeft, place.HeadRight + kLedgerExtension,
-                              note.Staff, ledger, kLedgerLineThickness, note.Lit});
+      layout.Lines.push_back({place.LedgerLeft, place.LedgerRight, note.Staff, ledger,
+                              kLedgerLineThickness, note.Lit});
     layout.Notes.push_back(place);
-    reach = place.HeadRight + (ledgers.empty() ? 0 : kLedgerExtension);
+    reach = ledgers.empty() ? place.HeadRight : place.LedgerRight;
     headLeft = place.HeadRight + kBetweenNotes;
     x = place.HeadRight + kBeforeFinalBar;
   }

@@ -133,6 +133,42 @@ TEST_P(StaffViewTest, ALitNoteTakesTheLightColourAndTheOthersStayBlack) {
   expectLit({}, "new music");
 }
 
+// A note far from its staff has ledger lines more than a staff space beyond its head;
+// they light with it, so lighting it repaints them too.
+TEST_P(StaffViewTest, LightingANoteRepaintsAllItsInkAsAWholeRepaintDraws) {
+  const struct {
+    const char* What;
+    TPitch Pitch;
+    TClef Staff;
+  } cases[] = {
+      {"middle C, one ledger line", {TLetter::C, kNatural, 4}, TClef::Treble},
+      {"A6, four ledger lines above", {TLetter::A, kNatural, 6}, TClef::Treble},
+      {"E1, four ledger lines below", {TLetter::E, kNatural, 1}, TClef::Bass},
+      {"F sharp 6, four above and an accidental", {TLetter::F, kSharp, 6}, TClef::Treble},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TStaffView& view = MakeView(420, 190);
+    TGrandStaffMusic music{TKeySignature(0), {{c.Pitch, c.Staff, false}}, TNotehead::Black};
+    view.SetMusic(music);
+    Ui().Process();
+    view.SetLit(0, true);
+    Ui().Process();
+    std::vector<TColor> lit;
+    for (int y = 0; y < view.Height(); ++y)
+      for (int x = 0; x < view.Width(); ++x) lit.push_back(Ui().Pixel(view, x, y));
+    music.Notes[0].Lit = true;
+    view.SetMusic(music);
+    Ui().Process();
+    int differ = 0;
+    for (int y = 0; y < view.Height(); ++y)
+      for (int x = 0; x < view.Width(); ++x)
+        differ += Ui().Pixel(view, x, y) != lit[static_cast<size_t>(y * view.Width() + x)];
+    EXPECT_EQ(differ, 0) << "pixels left as they were before the light";
+    delete &view;
+  }
+}
+
 TEST_P(StaffViewTest, WithoutTheFontItSaysSoInWordsNamingThePackage) {
   TMusicFont none({"/nonexistent/tonmira-test-data"});
   TStaffView& view = MakeView(420, 190, none);
