@@ -24,8 +24,8 @@ std::string SpokenKeyName(std::string_view discLabel) {
 // "Eb minor", as a title shows it); German and Dutch write a minor key's tonic in lower
 // case ("e-Moll"), as KeyName does.
 std::string SpokenKey(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
-                KeyTonic(naming.Spoken(key.Tonic), key.Mode, naming));
+  return FormatText(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey,
+                    {{"tonic", KeyTonic(naming.Spoken(key.Tonic), key.Mode, naming)}});
 }
 
 std::vector<TPitch> ScaleOf(const TKey& key, TScaleKind kind) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/classes/Translation.h"
+
 namespace {
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -16,14 +18,6 @@ std::vector<TPitch> SignatureNotes(const TKeySignature& signature) {
 }
 }  // namespace
 
-std::string FillIn(std::string pattern, const std::string& blank, const std::string& value) {
-  const std::string marker = "{" + blank + "}";
-  for (size_t at = pattern.find(marker); at != std::string::npos;
-       at = pattern.find(marker, at + value.size()))
-    pattern.replace(at, marker.size(), value);
-  return pattern;
-}
-
 std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming) {
   if (mode == TMode::Minor && naming.MinorTonicInLowerCase && !tonic.empty())
     tonic[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tonic[0])));
@@ -31,8 +25,8 @@ std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming) {
 }
 
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  return FillIn(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey, "tonic",
-                KeyTonic(naming.Written(key.Tonic), key.Mode, naming));
+  return FormatText(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey,
+                    {{"tonic", KeyTonic(naming.Written(key.Tonic), key.Mode, naming)}});
 }
 
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,
@@ -55,8 +49,9 @@ std::string SignatureShortText(const TKeySignature& signature, const TNoteNaming
     notes += (notes.empty() ? "" : ",") +
              (signature.Fifths() < 0 && lower == words.FlatSign ? name : lower);
   }
-  std::string text = FillIn(words.SignatureShort, "count", std::to_string(signature.Count()));
-  return FillIn(FillIn(text, "sign", sign), "notes", notes);
+  return FormatText(
+      words.SignatureShort,
+      {{"count", std::to_string(signature.Count())}, {"sign", sign}, {"notes", notes}});
 }
 
 std::string ScaleShortText(const std::vector<TPitch>& notes, const TNoteNaming& naming) {

@@ -38,6 +38,3 @@ std::string SpokenNoteList(const std::vector<TPitch>& notes, const TNoteNaming& 
 // The root's written name and the quality's mark: "Am", "F#°".
 std::string TriadName(const TTriad& triad, const TNoteNaming& naming,
                       const TMusicWords& words = {});
-
-// `pattern` with every "{blank}" replaced by `value`.
-std::string FillIn(std::string pattern, const std::string& blank, const std::string& value);
