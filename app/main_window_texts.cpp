@@ -20,14 +20,6 @@ std::string SpokenKeyName(std::string_view discLabel) {
   return name + " major";
 }
 
-// A key as a listener hears it, its tonic said in words: "E flat minor" (KeyName writes
-// "Eb minor", as a title shows it); German and Dutch write a minor key's tonic in lower
-// case ("e-Moll"), as KeyName does.
-std::string SpokenKey(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  return FormatText(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey,
-                    {{"tonic", KeyTonic(naming.Spoken(key.Tonic), key.Mode, naming)}});
-}
-
 std::vector<TPitch> ScaleOf(const TKey& key, TScaleKind kind) {
   const TOctaveScale scale = RisingScale(ScaleTonic(key, kind), kind);
   return {scale.begin(), scale.end()};
@@ -76,14 +68,14 @@ TKeyTexts KeyTextsOf(const TKeyRow& row) {
     // The table's lower-case disc names are the English letters' own form.
     texts.DiscLabel = naming.System == TNoteNameSystem::English ? std::string(row.DiscLabel)
                                                                 : naming.Written(key.Tonic);
-    texts.SpokenName = SpokenKey(key, naming, words);
+    texts.SpokenName = SpokenKeyName(key, naming, words);
     texts.Signature = SignatureShortText(key.Signature(), naming, words);
     texts.MajorScale = ScaleShortText(major, naming);
     texts.MinorScale = ScaleShortText(minor, naming);
   }
   texts.SpokenSignature = SignatureInWords(key.Signature(), naming, words);
   texts.SpokenMajorScale = SpokenNoteList(major, naming, words);
-  texts.SpokenMinorKey = SpokenKey(key.Relative(), naming, words);
+  texts.SpokenMinorKey = SpokenKeyName(key.Relative(), naming, words);
   texts.SpokenMinorScale = SpokenNoteList(minor, naming, words);
   return texts;
 }

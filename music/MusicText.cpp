@@ -1,6 +1,7 @@
 #include "music/MusicText.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/classes/Translation.h"
 
@@ -16,6 +17,12 @@ std::vector<TPitch> SignatureNotes(const TKeySignature& signature) {
   for (TLetter letter : signature.Letters()) notes.push_back({letter, signature.Sign(), 4});
   return notes;
 }
+// The key's name with `tonic` for its tonic.
+std::string KeyNamedBy(const TKey& key, std::string tonic, const TNoteNaming& naming,
+                       const TMusicWords& words) {
+  return FormatText(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey,
+                    {{"tonic", KeyTonic(std::move(tonic), key.Mode, naming)}});
+}
 }  // namespace
 
 std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming) {
@@ -25,8 +32,11 @@ std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming) {
 }
 
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
-  return FormatText(key.Mode == TMode::Major ? words.MajorKey : words.MinorKey,
-                    {{"tonic", KeyTonic(naming.Written(key.Tonic), key.Mode, naming)}});
+  return KeyNamedBy(key, naming.Written(key.Tonic), naming, words);
+}
+
+std::string SpokenKeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words) {
+  return KeyNamedBy(key, naming.Spoken(key.Tonic), naming, words);
 }
 
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,

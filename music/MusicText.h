@@ -17,6 +17,10 @@ std::string KeyTonic(std::string tonic, TMode mode, const TNoteNaming& naming);
 // "G major", "E minor"; German names give "B major" for B flat and "fis minor" (the
 // tonic in lower case, as "fis-Moll").
 std::string KeyName(const TKey& key, const TNoteNaming& naming, const TMusicWords& words = {});
+// A key as a listener hears it, its tonic said in words: "E flat minor" where KeyName
+// writes "Eb minor"; German "es minor" (the tonic in lower case) as KeyName has it.
+std::string SpokenKeyName(const TKey& key, const TNoteNaming& naming,
+                          const TMusicWords& words = {});
 
 // "no sharps or flats", "one sharp, F sharp", "seven flats, B flat, E flat, ...".
 std::string SignatureInWords(const TKeySignature& signature, const TNoteNaming& naming,

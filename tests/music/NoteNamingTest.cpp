@@ -93,6 +93,11 @@ TEST(NoteNamingTest, KeysAndSignaturesInWords) {
   EXPECT_EQ(KeyName(MajorKeyWithFifths(3).Relative(), kGerman, german), "fis-Moll");
   EXPECT_EQ(KeyName(MajorKeyWithFifths(-6).Relative(), kGerman, german), "es-Moll");
   EXPECT_EQ(KeyName(MajorKeyWithFifths(-6), kGerman, german), "Ges-Dur");
+  // Said, the tonic's alteration is a word, and the lower-case minor tonic stays.
+  EXPECT_EQ(SpokenKeyName(MajorKeyWithFifths(-6).Relative(), kEnglish), "E flat minor");
+  EXPECT_EQ(SpokenKeyName(MajorKeyWithFifths(7), kEnglish), "C sharp major");
+  EXPECT_EQ(SpokenKeyName(MajorKeyWithFifths(3).Relative(), kGerman, german), "fis-Moll");
+  EXPECT_EQ(SpokenKeyName(MajorKeyWithFifths(-2), kFixedDo), "Si flat major");
   EXPECT_EQ(SpokenNoteList(ScaleOverOctave({TLetter::G, kNatural, 4}, TScaleKind::Major), kEnglish),
             "G, A, B, C, D, E, F sharp, G");
 }
