@@ -103,7 +103,7 @@ void TStaffView::Paint() {
   canvas.FillRect(ClientRect());
   if (staff_) {
     const TRect frame = StaffRect();
-    staff_->Draw(canvas, {frame.Left, frame.Top}, {clBlack, kLit});
+    staff_->Draw(canvas, {frame.Left, frame.Top});
     return;
   }
   if (failure_.empty()) return;

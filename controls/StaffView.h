@@ -19,7 +19,8 @@ class TStaffView : public TCustomControl {
   // The smallest staff space the view draws at, and the largest.
   static constexpr int kMinStaffSpace = 4;
   static constexpr int kMaxStaffSpace = 12;
-  static constexpr TColor kLit = RGB(0, 102, 204);
+  // The colour of a sounding note, the engraving's own.
+  static constexpr TColor kLit = TStaffColors{}.Lit;
 
   // Draws with the process's engraving font, or with the one given.
   explicit TStaffView(TComponent* owner);
