@@ -2,11 +2,11 @@
 // beside it. It shows a major key of the circle and its relative minor, the chosen
 // scale of the key (major, or the natural, harmonic or melodic minor of its relative
 // minor) on a grand staff with its key signature and on a piano keyboard of two octaves
-// with each key named as the scale spells it,
-// in note names of the window's own choosing, and the seven triads of the scale. "Play"
-// plays the scale and a triad's button its chord, at the window's tempo, each note lit
-// on the keyboard while it is heard; a new play, "Stop", another key or scale, and
-// closing the window stop the last. C major until a key is chosen on the main window;
+// with each key named as the scale spells it, in note names of the window's own
+// choosing, and the seven triads of the scale. "Play" plays the scale and a triad's
+// button its chord, at the window's tempo, each note lit on the staff and the keyboard
+// while it is heard; a new play, "Stop", another key or scale, and closing the window
+// stop the last. C major until a key is chosen on the main window;
 // from then on the key that was chosen there last. There is at most one; closing it
 // releases it.
 #pragma once
