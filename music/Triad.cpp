@@ -1,6 +1,7 @@
 #include "music/Triad.h"
 
 #include <cctype>
+#include <string>
 
 #include "platform/classes/Exceptions.h"
 
@@ -15,7 +16,9 @@ TTriadQuality TriadQuality(const TPitch& root, const TPitch& third, const TPitch
 
 std::string TTriad::Numeral() const {
   static constexpr const char* kFigures[kScaleDegrees] = {"I", "II", "III", "IV", "V", "VI", "VII"};
-  std::string numeral = kFigures[(Degree - 1) % kScaleDegrees];
+  if (Degree < 1 || Degree > kScaleDegrees)
+    throw Exception("a triad stands on degree 1 to 7 of its scale, not " + std::to_string(Degree));
+  std::string numeral = kFigures[Degree - 1];
   if (Quality == TTriadQuality::Minor || Quality == TTriadQuality::Diminished)
     for (char& c : numeral) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (Quality == TTriadQuality::Diminished) numeral += "\u00B0";

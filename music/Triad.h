@@ -18,7 +18,8 @@ struct TTriad {
   const TPitch& Root() const { return Notes[0]; }
   // The degree in roman figures, upper case for a major or augmented triad and lower case
   // for a minor or diminished one, "°" after a diminished and "+" after an augmented one:
-  // I ii iii IV V vi vii° in the major scale.
+  // I ii iii IV V vi vii° in the major scale. Throws Exception for a degree outside 1 to
+  // 7.
   std::string Numeral() const;
 };
 

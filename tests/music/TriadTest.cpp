@@ -62,6 +62,15 @@ TEST(TriadTest, QualitiesAndNumeralsAreThoseOfEachForm) {
   }
 }
 
+TEST(TriadTest, NoDegreeOutsideTheScaleHasANumeral) {
+  // Degree 0 read before the figures, and 8 wrapped round to "I".
+  for (const int degree : {0, -1, 8, 15}) {
+    TTriad t;
+    t.Degree = degree;
+    EXPECT_THROW(t.Numeral(), Exception) << "degree " << degree;
+  }
+}
+
 TEST(TriadTest, TriadNamesAreTheRootAndTheQualitysMark) {
   std::string names;
   for (const TTriad& t : DiatonicTriads(MajorKeyWithFifths(1).Tonic, TScaleKind::Major))
