@@ -10,6 +10,11 @@ bool AllLetters(std::string_view text) {
                      [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,7 +32,10 @@ std::optional<std::string> MatchLanguage(std::string_view name,
   const std::string territory =
       separator == std::string_view::npos ? "" : std::string(name.substr(separator + 1));
   if (language.size() < 2 || language.size() > 3 || !AllLetters(language)) return std::nullopt;
-  if (separator != std::string_view::npos && (territory.size() != 2 || !AllLetters(territory)))
+  // A territory is a country's two letters or a region's three digits ("es_419", Latin
+  // America).
+  if (separator != std::string_view::npos && !(territory.size() == 2 && AllLetters(territory)) &&
+      !(territory.size() == 3 && AllDigits(territory)))
     return std::nullopt;
   if (language == "en") return "";
   const auto languageOf = [](std::string_view code) { return code.substr(0, code.find('_')); };

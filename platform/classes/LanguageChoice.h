@@ -10,7 +10,7 @@
 #include <string_view>
 
 // The language of `languages` that `name` asks for: a code or a locale name
-// ("de", "de_AT", "pt", "fr_FR.UTF-8", "nl_BE@euro"). Its territory picks among a
+// ("de", "de_AT", "pt", "es_419", "fr_FR.UTF-8", "nl_BE@euro"). Its territory picks among a
 // language's catalogues and falls back to another of the same language, so "de_AT"
 // gives "de" and "pt" or "pt_PT" gives "pt_BR". English, C and POSIX give "". Nothing
 // for a language the program does not have, or for what is no such name at all. What it

@@ -29,6 +29,8 @@ TEST(LanguageChoice, MatchesANameToOneOfTheProgramsLanguages) {
       {"pt-br", "pt_BR"},
       {"pt", "pt_BR"},
       {"pt_PT.UTF-8", "pt_BR"},
+      {"es_419", "es"},
+      {"es_419.UTF-8", "es"},
       {"en", ""},
       {"en_GB.UTF-8", ""},
       {"C", ""},
@@ -42,6 +44,8 @@ TEST(LanguageChoice, MatchesANameToOneOfTheProgramsLanguages) {
       {"de/../../etc", std::nullopt},
       {"de_", std::nullopt},
       {"de_DEU", std::nullopt},
+      {"es_41", std::nullopt},
+      {"es_4a9", std::nullopt},
       {"d3", std::nullopt},
   };
   for (const TCase& c : cases)
