@@ -202,8 +202,14 @@ class THelpParser {
       if (label.empty()) Fail(_("a link needs text between \"[\" and \"]\""));
       if (label.front() == ' ' || label.back() == ' ')
         Fail(_("a link's text may not begin or end with a space"));
+      if (close + 1 < text.size() && text[close + 1] == '{') {
+        spans.push_back(Example(label, text.substr(close + 2)));
+        text.remove_prefix(close + 2 + spans.back().Spoken.size() + 1);
+        continue;
+      }
       if (close + 1 >= text.size() || text[close + 1] != '(')
-        Fail(FormatText(_("\"(\" must follow the link text \"[{text}]\""), {{"text", label}}));
+        Fail(FormatText(_("\"(\" for a link or \"{\" for spoken words must follow \"[{text}]\""),
+                        {{"text", label}}));
       const size_t end = text.find(')', close);
       if (end == std::string_view::npos) Fail(_("a link is not closed: \")\" is missing"));
       const std::string target(text.substr(close + 2, end - close - 2));
@@ -216,10 +222,27 @@ class THelpParser {
     return spans;
   }
 
+  // A written example and its spoken words, which `rest` begins with up to a "}". The
+  // words are taken as written, so that the caller can step over them by their length.
+  THelpSpan Example(std::string_view written, std::string_view rest) const {
+    const size_t end = rest.find('}');
+    if (end == std::string_view::npos)
+      Fail(FormatText(_("the spoken words of \"[{text}]\" are not closed: \"}\" is missing"),
+                      {{"text", written}}));
+    const std::string_view spoken = rest.substr(0, end);
+    if (spoken.empty() || spoken.front() == ' ' || spoken.back() == ' ')
+      Fail(FormatText(_("the spoken words of \"[{text}]\" are empty or begin or end with a "
+                        "space"),
+                      {{"text", written}}));
+    return {std::string(written), "", std::string(spoken)};
+  }
+
+  static bool IsPlain(const THelpSpan& s) { return s.Target.empty() && s.Spoken.empty(); }
+
   // Adds spans to a block, merging neighbouring plain text.
   static void Append(THelpBlock& block, std::vector<THelpSpan> spans) {
     for (THelpSpan& s : spans) {
-      if (s.Target.empty() && !block.Spans.empty() && block.Spans.back().Target.empty())
+      if (IsPlain(s) && !block.Spans.empty() && IsPlain(block.Spans.back()))
         block.Spans.back().Text += s.Text;
       else
         block.Spans.push_back(std::move(s));

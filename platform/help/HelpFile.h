@@ -29,7 +29,11 @@
 //   continued lines join with one space.
 // - In the text of any block, "[link text](topic-id)" links to a topic of the file. A
 //   link stays on one line, its text neither empty nor starting or ending with a space.
-//   "[" always begins a link; no other character is special.
+//   "[" always begins a link or an example; no other character is special.
+// - "[written]{spoken}" is a written example with the words a screen reader says for it:
+//   "[F# G#]{F sharp, G sharp}". The page shows the written text, kept on one line, and
+//   reads out the spoken words in its place. Both parts stay on one line and are not
+//   empty; the spoken words end at the first "}".
 // - Runs of spaces and tabs count as one space; other control characters are faults.
 //
 // Every fault throws EHelpFileError naming the file and the line.
@@ -46,10 +50,12 @@ constexpr size_t kHelpMaxFileSize = 1 << 20;
 constexpr size_t kHelpMaxLineLength = 1000;
 constexpr size_t kHelpMaxIdLength = 64;
 
-// A piece of a block's text: a link when Target names a topic, plain text when empty.
+// A piece of a block's text: a link when Target names a topic; a written example when
+// Spoken holds the words it is read out as; plain text when both are empty.
 struct THelpSpan {
   std::string Text;
   std::string Target;
+  std::string Spoken;
   friend bool operator==(const THelpSpan&, const THelpSpan&) = default;
 };
 

@@ -5,17 +5,27 @@ namespace {
 // One piece of a word: a word may run across spans, as in "[G major](g)'s".
 struct TPiece {
   std::string Text;
-  const std::string* Target;
+  const THelpSpan* Span;
 };
 using TWord = std::vector<TPiece>;
+
+// Pieces of one run: plain text with plain text, a link with the same link; a written
+// example is a run of its own, so that a screen reader says its words in its place.
+bool SameRun(const THelpSpan& a, const THelpSpan& b) {
+  return a.Spoken.empty() && b.Spoken.empty() && a.Target == b.Target;
+}
 
 std::vector<TWord> Words(const std::vector<THelpSpan>& spans) {
   std::vector<TWord> words(1);
   for (const THelpSpan& span : spans) {
+    if (!span.Spoken.empty()) {
+      words.back().push_back({span.Text, &span});
+      continue;
+    }
     for (size_t start = 0;;) {
       const size_t space = span.Text.find(' ', start);
       const std::string part = span.Text.substr(start, space - start);
-      if (!part.empty()) words.back().push_back({part, &span.Target});
+      if (!part.empty()) words.back().push_back({part, &span});
       if (space == std::string::npos) break;
       if (!words.back().empty()) words.emplace_back();
       start = space + 1;
@@ -52,7 +62,7 @@ class TLayout {
       const THelpFont font =
           block.Kind == THelpBlockKind::Heading ? THelpFont::Heading : THelpFont::Body;
       if (block.Kind == THelpBlockKind::Bullet) {
-        AddRun("", kHelpBullet, "", THelpFont::Body, kHelpMargin);
+        AddRun("", kHelpBullet, {}, THelpFont::Body, kHelpMargin);
         Paragraph(block.Spans, font, kHelpMargin + kHelpBulletIndent);
       } else {
         Paragraph(block.Spans, font, kHelpMargin);
@@ -82,37 +92,40 @@ class TLayout {
   // One line as runs of equal target. A space between two words of the same link
   // belongs to the link, so its underline runs on unbroken.
   void Line(const std::vector<TWord>& words, size_t from, size_t to, THelpFont font, int left) {
+    static const THelpSpan kPlain;
     std::string before;
     std::string text;
-    const std::string* target = nullptr;
-    const auto add = [&](const std::string& piece, const std::string* pieceTarget) {
-      if (!text.empty() && *pieceTarget != *target) {
-        AddRun(before, text, *target, font, left);
+    const THelpSpan* span = nullptr;
+    const auto add = [&](const std::string& piece, const THelpSpan* pieceSpan) {
+      if (!text.empty() && !SameRun(*pieceSpan, *span)) {
+        AddRun(before, text, *span, font, left);
         before += text;
         text.clear();
       }
       text += piece;
-      target = pieceTarget;
+      span = pieceSpan;
     };
-    static const std::string kPlain;
     for (size_t i = from; i < to; ++i) {
       if (i > from) {
-        const std::string* last = words[i - 1].back().Target;
-        add(" ", *last == *words[i].front().Target ? last : &kPlain);
+        const THelpSpan* last = words[i - 1].back().Span;
+        add(" ", SameRun(*last, *words[i].front().Span) ? last : &kPlain);
       }
-      for (const TPiece& p : words[i]) add(p.Text, p.Target);
+      for (const TPiece& p : words[i]) add(p.Text, p.Span);
     }
-    if (!text.empty()) AddRun(before, text, *target, font, left);
+    if (!text.empty()) AddRun(before, text, *span, font, left);
   }
 
   // A run placed after `before` on the current line, measured as part of the whole line
   // so that kerning and rounding agree with drawing the line in one go.
-  void AddRun(const std::string& before, const std::string& text, const std::string& target,
+  void AddRun(const std::string& before, const std::string& text, const THelpSpan& span,
               THelpFont font, int left) {
     const int start = before.empty() ? 0 : metrics_.TextWidth(font, before);
     const int end = metrics_.TextWidth(font, before + text);
-    page_.Runs.push_back(
-        {text, {left + start, y_, left + end, y_ + metrics_.LineHeight(font)}, font, target});
+    page_.Runs.push_back({text,
+                          {left + start, y_, left + end, y_ + metrics_.LineHeight(font)},
+                          font,
+                          span.Target,
+                          span.Spoken});
   }
 
   int width_;

@@ -1,7 +1,8 @@
 // Lays a help topic out for a page of a given width: its title, then each block broken
-// into lines at spaces, headings in bold, bullet items indented behind a bullet. The
-// result is a list of runs, each one piece of text in one font with its place on the
-// page, so painting and hit-testing links read the same rectangles.
+// into lines at spaces (a written example is never broken), headings in bold, bullet
+// items indented behind a bullet. The result is a list of runs, each one piece of text in
+// one font with its place on the page, so painting and hit-testing links read the same
+// rectangles.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct THelpRun {
   TRect Bounds;  // page coordinates: (0, 0) is the page's top-left corner
   THelpFont Font = THelpFont::Body;
   std::string Target;  // the topic a link leads to; empty for plain text
+  std::string Spoken;  // what a screen reader says for a written example; empty elsewhere
 };
 
 struct THelpPage {

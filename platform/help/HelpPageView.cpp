@@ -22,6 +22,17 @@ void SelectFont(TFont& font, THelpFont kind) {
   font.SetColor(clWindowText);
 }
 
+// What stands between two runs that follow each other in the text a screen reader reads.
+std::string_view Separator(const THelpRun& before, const THelpRun& run) {
+  if (run.Bounds.Top != before.Bounds.Top) return "\n";
+  return run.Bounds.Left > before.Bounds.Right ? " " : "";
+}
+
+// What a screen reader reads for a run: a written example's words, else what it shows.
+const std::string& Readable(const THelpRun& run) {
+  return run.Spoken.empty() ? run.Text : run.Spoken;
+}
+
 }  // namespace
 
 // Measures in the view's own canvas, with the fonts it paints in.
@@ -161,16 +172,17 @@ void THelpPageView::Changed() {
 
 // --- What a screen reader reads ------------------------------------------------------
 
-// The page's runs in reading order: a space between runs of one line, a line break
-// between lines.
+// The page's runs in reading order: a line break between lines, and a space where a
+// line's runs stand apart (a bullet and its item's text); runs that meet already hold
+// their spaces.
 std::string THelpPageView::ReadableText() const {
   auto& self = const_cast<THelpPageView&>(*this);  // laying the page out caches it only
   std::string text;
-  int lineTop = 0;
+  const THelpRun* last = nullptr;
   for (const THelpRun& run : self.Page().Runs) {
-    if (!text.empty()) text += run.Bounds.Top != lineTop ? "\n" : " ";
-    lineTop = run.Bounds.Top;
-    text += run.Text;
+    if (last) text += Separator(*last, run);
+    last = &run;
+    text += Readable(run);
   }
   return text;
 }
@@ -181,9 +193,9 @@ std::vector<TAccessiblePart> THelpPageView::AccessibleLinks() {
   std::vector<int> starts;
   int at = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) at++;
+    if (i > 0) at += static_cast<int>(Separator(runs[i - 1], runs[i]).size());
     starts.push_back(at);
-    at += static_cast<int>(DecodeUtf8(runs[i].Text).size());
+    at += static_cast<int>(DecodeUtf8(Readable(runs[i])).size());
   }
   std::vector<TAccessiblePart> links;
   const TRect view = ClientRect();

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const THelpSpan& span : block.Spans) {
           Check(!span.Text.empty() && span.Text.find("  ") == std::string::npos);
           Check(span.Target.empty() || file.Find(span.Target) != nullptr);
+          Check(span.Target.empty() || span.Spoken.empty());
+          Check(span.Spoken.find("  ") == std::string::npos);
         }
         Check(block.Spans.front().Text.front() != ' ' && block.Spans.back().Text.back() != ' ');
       }

@@ -94,6 +94,24 @@ TEST(HelpFileTest, MarkersWithoutTheirSpaceAreOrdinaryText) {
   EXPECT_EQ(file.Contents().Blocks[0].Spans, Plain("#5 and -3 are text"));
 }
 
+TEST(HelpFileTest, AWrittenExampleKeepsItsSpokenWords) {
+  const THelpFile file = THelpFile::Parse(
+      "@topic a A\n"
+      "The scale [F# G#  A#]{F sharp,  G sharp, A sharp}, then [C#]{C sharp}.\n"
+      "- [a](a)[1# f]{one sharp, F sharp} [b](a)\n",
+      "f");
+  const auto& blocks = file.Contents().Blocks;
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].Spans, (std::vector<THelpSpan>{{"The scale ", ""},
+                                                     {"F# G# A#", "", "F sharp, G sharp, A sharp"},
+                                                     {", then ", ""},
+                                                     {"C#", "", "C sharp"},
+                                                     {".", ""}}));
+  EXPECT_EQ(blocks[1].Spans,
+            (std::vector<THelpSpan>{
+                {"a", "a"}, {"1# f", "", "one sharp, F sharp"}, {" ", ""}, {"b", "a"}}));
+}
+
 struct TMalformed {
   const char* Name;
   std::string Text;
@@ -149,8 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformed{"UnclosedBracket", kTop + "a [b\n", 3, "\"]\" is missing"},
         TMalformed{"LinkAcrossLines", kTop + "a [b\nc](top)\n", 3, "\"]\" is missing"},
         TMalformed{"UnclosedParenthesis", kTop + "[b](top\n", 3, "\")\" is missing"},
-        TMalformed{"NoParenthesis", kTop + "[b] (top)\n", 3, "\"(\" must follow"},
-        TMalformed{"BracketAtLineEnd", kTop + "[b]\n", 3, "\"(\" must follow"},
+        TMalformed{"NoParenthesis", kTop + "[b] (top)\n", 3, "must follow \"[b]\""},
+        TMalformed{"BracketAtLineEnd", kTop + "[b]\n", 3, "must follow \"[b]\""},
+        TMalformed{"UnclosedSpokenWords", kTop + "[F#]{F sharp\n", 3,
+                   "spoken words of \"[F#]\" are not closed"},
+        TMalformed{"SpokenWordsAcrossLines", kTop + "[F#]{F\nsharp}\n", 3, "\"}\" is missing"},
+        TMalformed{"EmptySpokenWords", kTop + "[F#]{}\n", 3, "are empty"},
+        TMalformed{"SpokenWordsWithOuterSpace", kTop + "[F#]{ F sharp}\n", 3,
+                   "begin or end with a space"},
         TMalformed{"NestedBracket", kTop + "[a [b](top)\n", 3, "may not hold \"[\""},
         TMalformed{"EmptyLinkText", kTop + "[](top)\n", 3, "needs text"},
         TMalformed{"LinkTextWithOuterSpace", kTop + "[ a](top)\n", 3, "begin or end with a space"},

@@ -93,6 +93,29 @@ TEST(HelpPageLayoutTest, ASpaceBetweenTwoLinksBelongsToNeither) {
             (TRunSeen{" ", {22, kFirst, 32, kFirst + 16}, ""}));
 }
 
+TEST(HelpPageLayoutTest, AWrittenExampleIsOneUnbrokenRunThatKeepsItsSpokenWords) {
+  TFixedMetrics m;
+  // "as" fits the 8 places of the first line, "E F# G A" does not: it moves whole to the
+  // next line, with the full stop that follows it.
+  const THelpPage page = LayoutHelpTopic(Topic({{THelpBlockKind::Paragraph,
+                                                 {{"as ", ""},
+                                                  {"E F# G A", "", "E, F sharp, G, A"},
+                                                  {". ", ""},
+                                                  {"1# f", "", "one sharp, F sharp"},
+                                                  {" too", ""}}}}),
+                                         WidthFor(9), m);
+  std::vector<std::pair<TRunSeen, std::string>> seen;
+  for (const THelpRun& r : page.Runs) seen.push_back({{r.Text, r.Bounds, r.Target}, r.Spoken});
+  EXPECT_EQ(seen, (std::vector<std::pair<TRunSeen, std::string>>{
+                      {{"T", {12, 12, 22, 42}, ""}, ""},
+                      {{"as", {12, kFirst, 32, kFirst + 16}, ""}, ""},
+                      {{"E F# G A", {12, kFirst + 16, 92, kFirst + 32}, ""}, "E, F sharp, G, A"},
+                      {{".", {92, kFirst + 16, 102, kFirst + 32}, ""}, ""},
+                      {{"1# f", {12, kFirst + 32, 52, kFirst + 48}, ""}, "one sharp, F sharp"},
+                      {{" too", {52, kFirst + 32, 92, kFirst + 48}, ""}, ""},
+                  }));
+}
+
 TEST(HelpPageLayoutTest, SpacesHeadingsAndIndentsBulletItems) {
   TFixedMetrics m;
   const THelpPage page = LayoutHelpTopic(Topic({

@@ -571,4 +571,27 @@ TEST_F(HelpViewerTest, AScreenReaderReadsEachPageByItsCaretAndHearsEachLink) {
   EXPECT_EQ(Page().Caret(), 5) << "a reader reading on moves the caret";
 }
 
+// A written example is drawn as written and read out in its words: the page's text, which
+// a screen reader reads, holds the words in its place, and a link after it is found at its
+// place in that text.
+TEST_F(HelpViewerTest, AScreenReaderReadsAWrittenExampleInItsWords) {
+  const std::string file = folder_.Write(
+      "examples.hlp",
+      "@topic contents Scales\n"
+      "G major is [G A B C D E F# G]{G, A, B, C, D, E, F sharp, G}; see [pears](pears).\n"
+      "@topic pears Pears\n"
+      "Pears.\n");
+  ASSERT_TRUE(ShowHelp(file, HELP_CONTENTS, 0));
+  viewer_ = THelpViewer::Current();
+  ASSERT_NE(viewer_, nullptr);
+  const std::string read = "Scales\nG major is G, A, B, C, D, E, F sharp, G; see pears.";
+  EXPECT_EQ(Page().ReadableText(), read);
+  EXPECT_EQ(AccessibleView::Description(Page()), read) << "read so as it opens";
+  const std::vector<TAccessiblePart> links = AccessibleView::Parts(Page());
+  ASSERT_EQ(links.size(), 1u);
+  const std::u32string text = DecodeUtf8(read);
+  EXPECT_EQ(links[0].TextStart, static_cast<int>(text.find(U"pears")));
+  EXPECT_EQ(links[0].TextEnd, links[0].TextStart + 5);
+}
+
 }  // namespace
