@@ -26,6 +26,8 @@ constexpr int kChoiceHeight = 84;
 constexpr int kScaleChoiceWidth = 262;
 constexpr int kPianoTop = 318;
 constexpr int kPianoHeight = 100;
+// Fourteen white keys 30 pixels wide, and the last one's right edge.
+constexpr int kPianoWidth = 14 * 30 + 1;
 constexpr int kNumeralTop = 424;
 constexpr int kTriadTop = 440;
 constexpr int kButtonHeight = 25;
@@ -75,7 +77,7 @@ TStaffWindow::TStaffWindow(TComponent* owner) : TForm(owner) {
 
   piano_ = new TPianoKeyboard(this);
   piano_->SetParent(this);
-  piano_->SetBounds((kClientWidth - 421) / 2, kPianoTop, 421, kPianoHeight);
+  piano_->SetBounds((kClientWidth - kPianoWidth) / 2, kPianoTop, kPianoWidth, kPianoHeight);
   piano_->SetAccessibleName(_("Piano keyboard"));
 
   player_ = std::make_unique<TTunePlayer>(this);
