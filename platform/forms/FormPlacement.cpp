@@ -5,7 +5,7 @@
 #include "platform/forms/Application.h"
 
 TRect BesideMainForm(const TForm& form, int minClientWidth) {
-  // At a large scale the screen holds fewer of our pixels than the form's own size.
+  // At a large scale the work area, in layout pixels, can be smaller than the form.
   const TRect screen = Host().WorkArea();
   int width = std::min(form.Width(), screen.Width());
   const int height = std::min(form.Height(), screen.Height());
