@@ -130,7 +130,7 @@ TEST_F(ScreenReaderE2eTest, OrcaRunningFirstHearsEveryStep) {
        {"On a piano, F sharp and G flat are played on the same black"});
   Step("Right reads a character", {"Right"}, {"n"});
   Step("Ctrl+Right reads the word it passes", {"ctrl+Right"}, {"On"});
-  Step("say all reads to the end", {"KP_Add"}, {"Next:  worked examples ."});
+  Step("say all reads to the end", {"KP_Add"}, {"Next: worked examples."});
 }
 
 // Started after the program, Orca finds it; a double click is heard, and the staff and
