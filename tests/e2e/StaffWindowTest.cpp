@@ -7,6 +7,7 @@
 // server's own (xdotool).
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "tests/e2e/MainWindowE2e.h"
 #include "tests/e2e/RecordedSound.h"
 #include "tests/e2e/WindowManager.h"
+#include "tests/harness/Dropouts.h"
 #include "tests/harness/PitchEstimate.h"
 #include "tests/support/SoundServer.h"
 
@@ -150,9 +152,18 @@ TEST_F(StaffWindowE2eTest, AtSixtyBeatsAMinuteTheNotesComeTwiceAsFarApartAsAt120
     X().Key("Home");
     X().Xdotool({"key", "--repeat", std::to_string(rights), "Right"});
     X().Xdotool({"key", "--repeat", "2", "shift+Tab"});
-    heard.push_back(EstimateNoteTimes(RecordUntilQuiet([&] { X().Key("Return"); }), kRate));
-    // Only when each new note starts counts here; a note heard again while it is held
-    // (the output running dry) is the whole-program test's to find.
+    std::vector<float> sound = RecordUntilQuiet([&] { X().Key("Return"); });
+    // Where the stream ran dry, the server played silence and then the program's sound
+    // late: that silence is the server's, not the program's tempo. Cut into a note's
+    // attack it would also move the note's strike to where the sound came back.
+    const size_t began = FirstAudibleFrame(sound).value_or(0);
+    for (const TDropout& d : TakeOutDropouts(sound, kRate))
+      std::cout << "the stream ran dry " << (static_cast<double>(d.Frame) - began) * 1000 / kRate
+                << " ms into the sound, for " << static_cast<double>(d.Frames) * 1000 / kRate
+                << " ms\n";
+    heard.push_back(EstimateNoteTimes(sound, kRate));
+    // Only when each new note starts counts here; the output running dry is the
+    // whole-program test's to find.
     std::vector<THeardNote>& notes = heard.back();
     notes.erase(
         std::unique(notes.begin(), notes.end(),
