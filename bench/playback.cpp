@@ -429,7 +429,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--at-the-output") outputOnly = true;
     if (arg == "--pipewire") pipeWire = true;
-    if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+    // The first round only warms up: at least one more is measured.
+    if (arg == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     if (arg == "--scales" && i + 1 < argc) scales = std::atoi(argv[++i]);
     if (arg == "--latency-msec" && i + 1 < argc)
       outputEnv.push_back("PULSE_LATENCY_MSEC=" + std::string(argv[++i]));
