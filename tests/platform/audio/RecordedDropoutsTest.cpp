@@ -8,6 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/audio/NoteSong.h"
+#include "platform/audio/Sequencer.h"
+#include "tests/harness/PitchEstimate.h"
+#include "tests/platform/audio/AudioTest.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -79,6 +84,44 @@ TEST(RecordedDropoutsTest, TakesOutOnlyTheSilenceCutIntoHeardSound) {
       EXPECT_EQ(found[i].Frames, c.Dropouts[i].Frames);
     }
     EXPECT_EQ(recording, c.Kept);
+  }
+}
+
+class RecordedDropoutsOfAScaleTest : public AudioTest {};
+
+// The piano's own sound, where a dropout of a few milliseconds cut into a note's attack
+// would otherwise move that note's strike to where the sound came back.
+TEST_F(RecordedDropoutsOfAScaleTest, ANoteKeepsItsTimeWhenItsAttackRanDry) {
+  TNoteSong song;  // C D E F at 120 beats a minute, each sounding nine tenths of its beat
+  const std::vector<int> keys = {60, 62, 64, 65};
+  for (size_t i = 0; i < keys.size(); ++i)
+    song.Notes.push_back({480 * i, 480 * i + 432, static_cast<uint8_t>(keys[i])});
+  TSequencer sequencer;
+  sequencer.Open(MakeNoteSong(song));
+  sequencer.Play();
+  const std::vector<float> played = host().PullAudio(kAudioSampleRate * 5 / 2);
+  const std::vector<THeardNote> expected = EstimateNoteTimes(played, kAudioSampleRate);
+  ASSERT_EQ(expected.size(), keys.size());
+
+  // Where and how long the stream ran dry in the last note: each of these but the first
+  // moves its strike by 75 to 125 ms, or makes it a note struck twice, where the
+  // recording is timed as it was made.
+  const struct { int IntoAttackMs, DryMs; } dropouts[] = {{5, 3}, {65, 12}, {80, 6}, {120, 24}};
+  for (const auto& d : dropouts) {
+    SCOPED_TRACE(testing::Message() << d.DryMs << " ms dry " << d.IntoAttackMs << " ms in");
+    const auto at =
+        static_cast<size_t>((expected[3].Seconds + d.IntoAttackMs / 1000.0) * kAudioSampleRate);
+    const auto dry = static_cast<size_t>(kAudioSampleRate * d.DryMs / 1000);
+    std::vector<float> recorded(played.begin(), played.begin() + 2 * at);
+    recorded.insert(recorded.end(), 2 * dry, 0.0f);
+    recorded.insert(recorded.end(), played.begin() + 2 * at, played.end());
+    const std::vector<TDropout> found = TakeOutDropouts(recorded, kAudioSampleRate);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Frame, at);
+    EXPECT_EQ(found[0].Frames, dry);
+    const std::vector<THeardNote> heard = EstimateNoteTimes(recorded, kAudioSampleRate);
+    ASSERT_EQ(heard.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(heard[i].Seconds, expected[i].Seconds);
   }
 }
 
