@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -76,14 +77,28 @@ TScreenReader::TScreenReader(const TAccessibilityBus& bus) {
   orca_ = std::make_unique<TProcess>(
       std::vector<std::string>{"unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM",
                                kOrca, "--user-prefs", prefs.string(), "--debug-file", log_},
-      TProcessOptions{.Env = env, .QuietStderr = true});
-  // What it says after that is the test's.
+      TProcessOptions{.Env = env, .StderrFile = (folder_.Path() / "orca.err").string()});
+  // What it says after that is the test's. Orca writes its log in blocks until it has
+  // read its settings, so an empty log says little: an Orca that gave up at once (no
+  // display, another Orca, a namespace the system refused) is told by its status and
+  // its own messages, without waiting out the bound.
   std::vector<std::string> heard;
   const auto on = [](const std::vector<std::string>& s) {
     return std::find(s.begin(), s.end(), "Screen reader on.") != s.end();
   };
-  if (!WaitToSay(on, heard, 30000))
-    throw std::runtime_error("Orca did not say it is on; its log ends:\n" + LogTail());
+  std::optional<int> ended;
+  WaitToSay([&](const std::vector<std::string>& s) { return on(s) || (ended = orca_->Wait(0)); },
+            heard, 30000);
+  if (!on(heard)) {
+    std::ifstream err(folder_.Path() / "orca.err", std::ios::binary);
+    const std::string messages((std::istreambuf_iterator<char>(err)),
+                               std::istreambuf_iterator<char>());
+    throw std::runtime_error("Orca did not say it is on " +
+                             (ended ? "and ended with status " + std::to_string(*ended) +
+                                          ", saying:\n" + orca_->ReadAll(1000) + messages
+                                    : "within 30 s; it wrote on its standard error:\n" + messages) +
+                             "\nits log ends:\n" + LogTail());
+  }
   said_.assign(std::find(heard.begin(), heard.end(), "Screen reader on.") + 1, heard.end());
 }
 
