@@ -144,6 +144,9 @@ TEST_F(ScreenReaderE2eTest, OrcaStartedAfterTheProgramFindsIt) {
   Step("Shift+Tab to the circle", {"shift+Tab"}, {"C major push button."});
   const TKeyRow& d = *FindKeyRow("Panel3");
   DoubleClick(d.Left + 16, d.Top + 16);
+  // Only the result is awaited, not the disc's name: on a mouse press Orca takes the
+  // focused object under the pointer as its focus without a word, so it names the disc
+  // only when it handles the press before the program has moved the focus to it.
   const std::vector<std::string> chosen = Step("a double click on D", {}, {kChosenD});
   const std::vector<std::string> next =
       Step("Tab to the cover", {"Tab"}, {std::string(kLifted) + " panel."});
