@@ -62,7 +62,10 @@ staff_real=$(awk '/^The staff window under Xvfb/ { on = 1; next } on && NF' <<<"
 # beside the bare SDL program, then the rest; both join this report.
 playback_run=$(./playback 2>&1)
 heard=$(awk '/^At the output/ { on = 1 } /^Scale playback/ { on = 0 } on' <<<"$playback_run")
-playback=$(awk '/measured/ { on = 1; next } on && NF' <<<"$playback_run")
+# The second table starts below its own header row, not at the first "measured" of the
+# first table's words.
+playback=$(awk '/^Scale playback/ { second = 1 } second && /measured/ && !on { on = 1; next }
+  on && NF' <<<"$playback_run")
 
 echo "Tonmira performance, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m)"
 echo "  $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
