@@ -101,9 +101,11 @@ TEST_P(WindowManagerE2eTest, MaximizeAndRestoreKeepTheControlsInPlaceAndCloseRun
     const TWindowGeometry g = X().Geometry(window_);
     return g.Width > TXServer::kScreenWidth - 20 && g.Height > normal.Height + 200;
   })) << "the window was not maximized";
-  const TWindowGeometry maximized = X().Geometry(window_);
-  Follow(maximized);
+  // A window manager may move the frame and size the window in two steps, so the place is
+  // read again beside each screenshot rather than once when the size first looks right.
   EXPECT_TRUE(WaitForScreen([&](const TScreenshot& s) {
+    const TWindowGeometry maximized = X().Geometry(window_);
+    Follow(maximized);
     return AllDiscsShow(s) && FaceBeyondTheControls(s, maximized.Width, maximized.Height);
   })) << "maximized, the discs are not in their places or the face colour is not beyond them";
 
