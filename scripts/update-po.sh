@@ -12,8 +12,9 @@ template=po/tonmira.pot
 [ "${1:-}" = --template ] && template=$(realpath -m "$2")
 
 # Only the program's own layers: the tests, benchmarks and build tools show nothing to a
-# user.
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -Ev '^(tests|bench|tools)/' | sort)
+# user. They are found in the folders themselves, so that a copy without git (a source
+# tarball, a fresh system) gathers the same texts, new files included.
+mapfile -t sources < <(find app controls engraving music platform -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 common=(--from-code=UTF-8 --add-comments=Translators: --add-location=file
   --package-name=Tonmira --msgid-bugs-address=developers@tonmira.org --copyright-holder=
   --foreign-user)
