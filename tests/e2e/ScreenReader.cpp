@@ -54,6 +54,41 @@ bool UtteranceEnd(const std::string& text, std::string& said) {
   return true;
 }
 
+// The /proc mount as this process sees it is shared with another mount namespace, so that
+// a mount on it would reach that namespace too.
+bool ProcMountIsShared() {
+  std::ifstream in("/proc/self/mountinfo");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, device, root, point;
+    fields >> id >> parent >> device >> root >> point;
+    if (point != "/proc") continue;
+    for (std::string field; fields >> field && field != "-";)
+      if (field.starts_with("shared:")) return true;
+    return false;
+  }
+  return true;  // not found: take the careful answer
+}
+
+// The start of a command that runs a program in a PID namespace of its own, with a /proc
+// that shows that namespace alone. unshare's new mount namespace is normally made
+// private; in a chroot, whose root is no mount point, that is refused, and the namespace
+// may leave propagation as it is as long as the /proc it mounts over is shared with no
+// other namespace.
+const std::vector<std::string>& PrivateProcessView() {
+  static const std::vector<std::string> command = [] {
+    std::vector<std::string> usual{"unshare", "--pid", "--fork", "--mount-proc",
+                                   "--kill-child=SIGTERM"};
+    std::vector<std::string> probe = usual;
+    probe.push_back("true");
+    if (TProcess(probe, {.QuietStderr = true}).Wait(10000) == 0 || ProcMountIsShared())
+      return usual;
+    usual.push_back("--propagation=unchanged");
+    return usual;
+  }();
+  return command;
+}
+
 }  // namespace
 
 TScreenReader::TScreenReader(const TAccessibilityBus& bus) {
@@ -74,10 +109,10 @@ TScreenReader::TScreenReader(const TAccessibilityBus& bus) {
   env.push_back("HOME=" + home.string());
   env.push_back("XDG_CONFIG_HOME=" + config.string());
   env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+  std::vector<std::string> command = PrivateProcessView();
+  command.insert(command.end(), {kOrca, "--user-prefs", prefs.string(), "--debug-file", log_});
   orca_ = std::make_unique<TProcess>(
-      std::vector<std::string>{"unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM",
-                               kOrca, "--user-prefs", prefs.string(), "--debug-file", log_},
-      TProcessOptions{.Env = env, .StderrFile = (folder_.Path() / "orca.err").string()});
+      command, TProcessOptions{.Env = env, .StderrFile = (folder_.Path() / "orca.err").string()});
   // What it says after that is the test's. Orca writes its log in blocks until it has
   // read its settings, so an empty log says little: an Orca that gave up at once (no
   // display, another Orca, a namespace the system refused) is told by its status and
