@@ -43,13 +43,13 @@ TOutputRecorder::TOutputRecorder(const std::string& server, const std::string& s
     sched_param param{};
     param.sched_priority = 30;
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32LE, kRate, 2};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.fragsize = kFragmentFrames * 2 * sizeof(float);
     int error = 0;
     stream_ = pa_simple_new(server.c_str(), "tonmira bench", PA_STREAM_RECORD, source.c_str(),
-                            "output", &spec, nullptr, &attr, &error);
+                            "output", &format, nullptr, &attr, &error);
     if (!stream_) failure = std::string("cannot record the sink: ") + pa_strerror(error);
     started = true;
     if (stream_) Run();
