@@ -47,6 +47,7 @@
 #include "app/main_window.h"
 #include "bench/playback/AtTheOutput.h"
 #include "bench/playback/BusyCores.h"
+#include "bench/playback/Measures.h"
 #include "bench/playback/RealProgram.h"
 #include "controls/BtChkBox.h"
 #include "platform/audio/Synthesizer.h"
@@ -78,11 +79,6 @@ double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // --- In this process, on the headless host -----------------------------------------

@@ -30,7 +30,9 @@
 #include "app/key_table.h"
 #include "app/main_window.h"
 #include "app/staff_window.h"
+#include "bench/playback/Measures.h"
 #include "bench/playback/OutputRecorder.h"
+#include "bench/playback/PrivateServers.h"
 #include "controls/PianoKeyboard.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/RadioGroup.h"
@@ -39,7 +41,6 @@
 #include "platform/host/HeadlessHost.h"
 #include "tests/harness/MouseEvents.h"
 #include "tests/support/Process.h"
-#include "tests/support/SoundServer.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
 
@@ -140,20 +141,13 @@ BENCHMARK(ScaleChange)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 constexpr int kPlayX = 8 + 37, kPlayY = 474 + 12;
 constexpr int kMiddleCX = 7 + 2, kMiddleCY = 318 + 70;
 
-double ResidentMiB(const TProcess& program) {
-  std::ifstream in("/proc/" + std::to_string(program.Pid()) + "/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  return 0;
-}
-
 // The resident memory once it has stayed the same for half a second.
 double SettledMiB(const TProcess& program) {
   double last = -1;
   auto since = Clock::now();
   WaitUntil(
       [&] {
-        const double now = ResidentMiB(program);
+        const double now = StatusMiB(program.Pid(), "VmRSS");
         if (now != last) {
           last = now;
           since = Clock::now();
@@ -162,11 +156,6 @@ double SettledMiB(const TProcess& program) {
       },
       20000, std::chrono::milliseconds(20));
   return last;
-}
-
-int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-      .count();
 }
 
 std::string Figure(double value, const char* unit) {
@@ -179,22 +168,12 @@ void Row(const std::string& what, const std::string& measured, const std::string
   std::printf("  %-44s %-26s %s\n", what.c_str(), measured.c_str(), goal.c_str());
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void RealProgram(int rounds) {
   TXServer xvfb(1280, 800);
-  TSoundServer sound;
+  const std::unique_ptr<TPrivateServer> sound = StartPulseAudio();
   std::vector<std::string> env = xvfb.ClientEnv();
-  for (const std::string& e : sound.ClientEnv()) env.push_back(e);
-  const std::string server = [&] {
-    for (const std::string& e : sound.ClientEnv())
-      if (e.starts_with("PULSE_SERVER=")) return e.substr(13);
-    return std::string();
-  }();
-  TOutputRecorder recorder(server, "tonmira_test.monitor");
+  for (const std::string& e : sound->ClientEnv()) env.push_back(e);
+  TOutputRecorder recorder(sound->Address(), TPrivateServer::kMonitor);
   TProcess program({TONMIRA_PROGRAM}, {.Env = env, .QuietStderr = true});
   const unsigned long main = xvfb.WaitForWindow("Tonmira");
   if (!main) throw std::runtime_error("the main window did not show");

@@ -14,6 +14,7 @@
 
 #include "bench/playback/BusyCores.h"
 #include "bench/playback/MainWindowInput.h"
+#include "bench/playback/Measures.h"
 #include "bench/playback/OutputRecorder.h"
 #include "bench/playback/PressListener.h"
 #include "bench/playback/PrivateServers.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr float kAudible = 0.001f;
 // A dropout: exact silence for a third of a millisecond or more inside a scale.
 constexpr int kDropoutFrames = 16;
-
-int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // How the thread whose name starts with `prefix` of process `pid` is scheduled.
 std::string Scheduling(pid_t pid, const std::string& prefix) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "bench/playback/Measures.h"
+
 namespace {
 
 // A fragment of 1.5 ms: the placement is that close.
@@ -19,12 +21,6 @@ constexpr int kFragmentFrames = 64;
 // A server that runs in periods of its own (PipeWire's quantum, some 20 ms) hands over a
 // period's fragments at once, later than the placement by up to a period.
 constexpr int64_t kLostAfterNs = 100000000;
-
-int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 int64_t FramesNs(int64_t frames) {
   return frames * 1000000000 / TOutputRecorder::kRate;

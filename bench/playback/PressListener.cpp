@@ -7,15 +7,10 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "bench/playback/Measures.h"
 #include "tests/support/Wait.h"
 
 namespace {
-
-int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // The server's 32-bit millisecond time as the monotonic clock's, the wrap nearest to now.
 int64_t ServerTimeNs(Time serverMs) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/playback/MainWindowInput.h"
+#include "bench/playback/Measures.h"
 #include "tests/support/Process.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Wait.h"
@@ -48,13 +49,6 @@ long ProcessWakeUps(pid_t pid) {
         switches += std::stol(line.substr(line.find(':') + 1));
   }
   return switches;
-}
-
-double StatusMiB(pid_t pid, const std::string& key) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
-  return 0;
 }
 
 // The real program on a virtual X server of its own, driven with xdotool as a user
