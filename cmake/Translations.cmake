@@ -44,10 +44,8 @@ set_source_files_properties(
 
 # The desktop entry and the AppStream metainfo with every language's texts beside the
 # English, merged from the catalogues by msgfmt; Install.cmake installs these.
-set(_tonmira_po_files)
-foreach(language IN LISTS TONMIRA_LANGUAGES)
-  list(APPEND _tonmira_po_files ${CMAKE_SOURCE_DIR}/po/${language}.po)
-endforeach()
+set(_tonmira_po_files ${TONMIRA_LANGUAGES})
+list(TRANSFORM _tonmira_po_files REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/po/\\1.po")
 set(TONMIRA_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/desktop/org.tonmira.Tonmira.desktop)
 set(TONMIRA_METAINFO ${CMAKE_BINARY_DIR}/desktop/org.tonmira.Tonmira.metainfo.xml)
 add_custom_command(
