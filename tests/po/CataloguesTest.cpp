@@ -17,6 +17,7 @@
 
 #include "app/language.h"
 #include "platform/classes/Translation.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -124,15 +125,14 @@ std::string Shown(const std::string& key) {
 }
 
 TEST(CataloguesTest, TheTemplateHoldsEveryMarkedText) {
-  const std::filesystem::path fresh =
-      std::filesystem::temp_directory_path() / ("tonmira-" + std::to_string(getpid()) + ".pot");
+  const TTempFolder folder;
+  const std::filesystem::path fresh = folder.Path() / "tonmira.pot";
   const std::string command =
       (kSource / "scripts/update-po.sh").string() + " --template " + fresh.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::set<std::string> gathered, kept;
   for (const TMessage& m : ReadTemplate(fresh)) gathered.insert(m.Key);
   for (const TMessage& m : ReadTemplate(kSource / "po/tonmira.pot")) kept.insert(m.Key);
-  std::filesystem::remove(fresh);
   for (const std::string& key : gathered)
     EXPECT_TRUE(kept.contains(key)) << Shown(key) << " is marked but not in po/tonmira.pot: run "
                                     << "scripts/update-po.sh and translate it";
