@@ -77,9 +77,8 @@ TEST(GrandStaffLayoutTest, ClefsSignatureAndNotesFollowEachOtherWithoutTouching)
 
 TEST(GrandStaffLayoutTest, AnAccidentalTakesRoomOnlyWhereItIsWrittenAndOnlyWhatItNeeds) {
   const TGlyphBoxes& boxes = TMusicFont::Instance().Boxes(kSpace);
-  const double common =
-      LayOutGrandStaff(ScaleMusic(EveryScaleOfTheCircle().front()), boxes).Notes[1].HeadLeft -
-      LayOutGrandStaff(ScaleMusic(EveryScaleOfTheCircle().front()), boxes).Notes[0].HeadLeft;
+  const TStaffLayout first = LayOutGrandStaff(ScaleMusic(EveryScaleOfTheCircle().front()), boxes);
+  const double common = first.Notes[1].HeadLeft - first.Notes[0].HeadLeft;
   for (const TNotehead head : {TNotehead::Whole, TNotehead::Black})
     for (const TScaleCase& c : EveryScaleOfTheCircle()) {
       SCOPED_TRACE(Trace(c) + (head == TNotehead::Whole ? ", whole notes" : ", black notes"));
