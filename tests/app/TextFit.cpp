@@ -38,11 +38,16 @@ std::string Described(const TControl& control, const std::string& text, TRect ne
          std::to_string(width) + " x " + std::to_string(height);
 }
 
-void Check(const TControl& control, const std::string& text, int width, int height, uint16_t flags,
-           std::vector<std::string>& faults) {
-  const TRect needs = Extent(*control.Font(), text, flags & tfWordBreak ? width : 0, flags);
+void Check(const TControl& control, const TFont& font, const std::string& text, int width,
+           int height, uint16_t flags, std::vector<std::string>& faults) {
+  const TRect needs = Extent(font, text, flags & tfWordBreak ? width : 0, flags);
   if (needs.Width() > width || needs.Height() > height)
     faults.push_back(Described(control, text, needs, width, height));
+}
+
+void Check(const TControl& control, const std::string& text, int width, int height, uint16_t flags,
+           std::vector<std::string>& faults) {
+  Check(control, *control.Font(), text, width, height, flags, faults);
 }
 
 void CheckControl(const TControl& control, std::vector<std::string>& faults) {
@@ -80,9 +85,8 @@ void CheckControl(const TControl& control, std::vector<std::string>& faults) {
       TFont font;
       font.Assign(*piano->Font());
       font.SetStyle(mark.KeyNote ? fsBold : 0);
-      const TRect needs = Extent(font, mark.Name, 0, tfSingleLine | tfNoPrefix);
-      if (needs.Width() > place.Width() || needs.Height() > place.Height())
-        faults.push_back(Described(control, mark.Name, needs, place.Width(), place.Height()));
+      Check(control, font, mark.Name, place.Width(), place.Height(), tfSingleLine | tfNoPrefix,
+            faults);
     }
   } else if (!caption.empty()) {
     faults.push_back(control.Name() + " (" + control.ClassName() + ") shows \"" + caption +
