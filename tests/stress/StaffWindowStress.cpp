@@ -101,31 +101,15 @@ void TStaffWindowStress::Step(int step) {
       staff.Click(
           staff.At(slider, {(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2}));
       const int before = staff_->Tempo();
-      const uint16_t keys[] = {vkRight, vkLeft, vkPrior, vkNext, vkHome, vkEnd};
-      const uint16_t key = keys[step / 6 % 6];
-      staff.Key(key);
-      int expected = before;
-      switch (key) {
-        case vkRight:
-          expected = before + 1;
-          break;
-        case vkLeft:
-          expected = before - 1;
-          break;
-        case vkPrior:
-          expected = before + 8;
-          break;
-        case vkNext:
-          expected = before - 8;
-          break;
-        case vkHome:
-          expected = kSlowestTempo;
-          break;
-        default:
-          expected = kFastestTempo;
-          break;
-      }
-      expected = std::clamp(expected, kSlowestTempo, kFastestTempo);
+      // Each key and where it puts the tempo, within the slider's range.
+      const struct {
+        uint16_t Key;
+        int Tempo;
+      } moves[] = {{vkRight, before + 1}, {vkLeft, before - 1},    {vkPrior, before + 8},
+                   {vkNext, before - 8},  {vkHome, kSlowestTempo}, {vkEnd, kFastestTempo}};
+      const auto& move = moves[step / 6 % 6];
+      staff.Key(move.Key);
+      const int expected = std::clamp(move.Tempo, kSlowestTempo, kFastestTempo);
       if (staff_->Tempo() != expected) ++tally_.WrongTempos;
       break;
     }
