@@ -18,8 +18,7 @@
 
 namespace {
 
-// How often the window closes and opens again, and the box ticked changes.
-constexpr int kReopenEvery = 97;
+// How often the box ticked changes.
 constexpr int kBoxesEvery = 15;
 // The sound heard between two gestures; now and then enough for a scale to end.
 constexpr int kListenMs = 12;

@@ -27,6 +27,9 @@ struct TStaffStressTally {
 
 class TStaffWindowStress {
  public:
+  // How often, in steps, the window closes and opens again.
+  static constexpr int kReopenEvery = 97;
+
   TStaffWindowStress(TUi& ui, TForm1& form);
 
   void Run(int steps);

@@ -25,7 +25,7 @@ TEST_F(StaffWindowStressTest, TheWindowComesThroughALongSessionWhileScalesSound)
     stress.Run(kSteps);
     const TStaffStressTally& tally = stress.Tally();
     EXPECT_EQ(tally.Steps, kSteps);
-    EXPECT_EQ(tally.Openings, 1 + (kSteps - 1) / 97);
+    EXPECT_EQ(tally.Openings, 1 + (kSteps - 1) / TStaffWindowStress::kReopenEvery);
     EXPECT_EQ(tally.WrongKeys, 0) << "double clicks the window did not follow";
     EXPECT_EQ(tally.WrongForms, 0) << "forms clicked that it did not show";
     EXPECT_EQ(tally.WrongTempos, 0) << "keys that left the tempo elsewhere";
