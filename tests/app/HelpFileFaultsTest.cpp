@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/controls/Label.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -22,9 +21,7 @@ namespace {
 
 // The program's own help file, as the build put it beside the program.
 std::string RealHelpText() {
-  const fs::path file = fs::read_symlink("/proc/self/exe").parent_path() / kHelpFile;
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return FileText(fs::read_symlink("/proc/self/exe").parent_path() / kHelpFile);
 }
 
 class HelpFileFaultsTest : public TMainWindowTest {

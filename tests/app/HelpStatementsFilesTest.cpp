@@ -3,8 +3,6 @@
 // command line, the data-file look-up, and the boxes that bad files, a missing sound
 // output and an unusable sound font give on the real main window.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "tests/app/HelpStatements.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/harness/Listening.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -44,8 +43,7 @@ std::string GsErrorBox(T& t) {
 }
 
 std::string ProgramsOwn(const std::string& name) {
-  std::ifstream in(fs::read_symlink("/proc/self/exe").parent_path() / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return FileText(fs::read_symlink("/proc/self/exe").parent_path() / name);
 }
 
 // The message of a data file looked for in empty folders.

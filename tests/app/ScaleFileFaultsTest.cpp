@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/key_table.h"
@@ -19,6 +18,7 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/harness/Listening.h"
 #include "tests/harness/PitchEstimate.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kLongestScaleMs = 8000;
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ScaleFileFaultsTest : public TMainWindowTest {
  protected:
   void SetUp() override {
@@ -39,7 +34,7 @@ class ScaleFileFaultsTest : public TMainWindowTest {
     for (const TKeyRow& row : kKeyTable)
       for (std::string_view file : {row.MajorFile, row.MinorFile})
         fs::copy_file(program / file, current_.Folder().Path() / file);
-    goodG_ = ReadFile(program / "gmaj.mid");
+    goodG_ = FileText(program / "gmaj.mid");
     TMainWindowTest::SetUp();
     Uncover();
     Ui().AnswerDialogs();

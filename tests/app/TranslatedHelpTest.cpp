@@ -4,10 +4,8 @@
 // language.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,16 +15,14 @@
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 const std::filesystem::path kData = std::filesystem::path(TONMIRA_SOURCE_DIR) / "app/data";
 
 THelpFile ParseHelp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return THelpFile::Parse(text.str(), path.string());
+  return THelpFile::Parse(FileText(path), path.string());
 }
 
 // Each topic's id and the targets of its links, in order.

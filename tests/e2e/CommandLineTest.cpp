@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,8 +29,7 @@ TRun RunProgram(const std::vector<std::string>& args) {
   TRun run;
   run.Out = program.ReadAll(20000);
   run.Status = program.Wait(5000);
-  std::ifstream err(errFile);
-  run.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  run.Err = FileText(errFile);
   return run;
 }
 

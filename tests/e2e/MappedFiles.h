@@ -4,13 +4,10 @@
 
 #include <sys/types.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/FileText.h"
+
 inline std::string MappedFiles(pid_t pid) {
-  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-  std::stringstream text;
-  text << maps.rdbuf();
-  return text.str();
+  return FileText("/proc/" + std::to_string(pid) + "/maps");
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/support/FileText.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -125,9 +126,7 @@ TScreenReader::TScreenReader(const TAccessibilityBus& bus) {
   WaitToSay([&](const std::vector<std::string>& s) { return on(s) || (ended = orca_->Wait(0)); },
             heard, 30000);
   if (!on(heard)) {
-    std::ifstream err(folder_.Path() / "orca.err", std::ios::binary);
-    const std::string messages((std::istreambuf_iterator<char>(err)),
-                               std::istreambuf_iterator<char>());
+    const std::string messages = FileText(folder_.Path() / "orca.err");
     throw std::runtime_error("Orca did not say it is on " +
                              (ended ? "and ended with status " + std::to_string(*ended) +
                                           ", saying:\n" + orca_->ReadAll(1000) + messages
@@ -184,8 +183,7 @@ bool TScreenReader::WaitToSay(const std::function<bool(const std::vector<std::st
 }
 
 std::string TScreenReader::LogTail(size_t characters) const {
-  std::ifstream in(log_, std::ios::binary);
-  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = FileText(log_);
   return all.size() > characters ? all.substr(all.size() - characters) : all;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,6 +16,7 @@
 
 #include "app/language.h"
 #include "platform/classes/Translation.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,13 +27,6 @@ struct TMessage {
   std::string Key;  // the context, "\004" and the text, as gettext looks it up
   std::string Plural;
 };
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The text of a quoted PO string: "a \"b\"\n" gives a "b" and a line break.
 std::string Unquoted(std::string_view quoted) {
@@ -52,7 +45,7 @@ std::string Unquoted(std::string_view quoted) {
 // The messages of a template as xgettext writes it, the header left out.
 std::vector<TMessage> ReadTemplate(const std::filesystem::path& path) {
   std::vector<TMessage> messages;
-  std::istringstream lines(ReadFile(path));
+  std::istringstream lines(FileText(path));
   std::string line, context, id, plural;
   std::string* current = nullptr;
   const auto finish = [&] {
@@ -87,7 +80,7 @@ std::vector<TMessage> ReadTemplate(const std::filesystem::path& path) {
 
 // A compiled catalogue: each key and its translations, the plural forms apart.
 std::map<std::string, std::vector<std::string>> ReadCatalogue(const std::filesystem::path& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = FileText(path);
   const auto word = [&bytes](size_t offset) {
     uint32_t value = 0;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
