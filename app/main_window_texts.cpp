@@ -1,7 +1,6 @@
 #include "app/main_window_texts.h"
 
 #include <array>
-#include <cctype>
 #include <vector>
 
 #include "music/Key.h"
@@ -11,14 +10,6 @@
 #include "platform/classes/Translation.h"
 
 namespace {
-
-// What a screen reader calls a key's disc in English: "G major", "F sharp major", "B flat
-// major".
-std::string SpokenKeyName(std::string_view discLabel) {
-  std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(discLabel[0]))));
-  for (const char c : discLabel.substr(1)) name += c == '#' ? " sharp" : c == 'b' ? " flat" : "";
-  return name + " major";
-}
 
 std::vector<TPitch> ScaleOf(const TKey& key, TScaleKind kind) {
   const TOctaveScale scale = RisingScale(ScaleTonic(key, kind), kind);
@@ -62,17 +53,19 @@ TKeyTexts KeyTextsOf(const TKeyRow& row) {
   const std::vector<TPitch> minor = ScaleOf(key, TScaleKind::NaturalMinor);
   TKeyTexts texts;
   if (ShowsKeyTableTexts()) {
-    texts = {std::string(row.DiscLabel), SpokenKeyName(row.DiscLabel), std::string(row.Signature),
-             std::string(row.MajorScale), std::string(row.MinorScale)};
+    texts.DiscLabel = row.DiscLabel;
+    texts.Signature = row.Signature;
+    texts.MajorScale = row.MajorScale;
+    texts.MinorScale = row.MinorScale;
   } else {
     // The table's lower-case disc names are the English letters' own form.
     texts.DiscLabel = naming.System == TNoteNameSystem::English ? std::string(row.DiscLabel)
                                                                 : naming.Written(key.Tonic);
-    texts.SpokenName = SpokenKeyName(key, naming, words);
     texts.Signature = SignatureShortText(key.Signature(), naming, words);
     texts.MajorScale = ScaleShortText(major, naming);
     texts.MinorScale = ScaleShortText(minor, naming);
   }
+  texts.SpokenName = SpokenKeyName(key, naming, words);
   texts.SpokenSignature = SignatureInWords(key.Signature(), naming, words);
   texts.SpokenMajorScale = SpokenNoteList(major, naming, words);
   texts.SpokenMinorKey = SpokenKeyName(key.Relative(), naming, words);
