@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/language.h"
 #include "music/TranslatedMusic.h"
 #include "platform/audio/MediaFile.h"
 #include "platform/audio/Synthesizer.h"
-#include "platform/classes/Translation.h"
 #include "platform/resources/DataFiles.h"
 #include "tests/app/HelpStatements.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/app/TestLanguage.h"
 #include "tests/harness/Listening.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
@@ -125,13 +124,12 @@ const THelpStatement kStatements[] = {
          const char* Value;
          const char* Names;
        } systems[] = {{"english", "F# Bb B"}, {"german", "Fis B H"}, {"solfege", "Fa# Sib Si"}};
-       ASSERT_TRUE(Translation::UseLanguage("it", LocaleFolder()));
+       const TTestLanguage italian("it");
+       ASSERT_TRUE(italian.Found());
        for (const auto& system : systems) {
          UseNoteNameSystem(Parse({"--note-names", system.Value}).NoteNames);
          EXPECT_EQ(SampleNoteNames(), system.Names) << system.Value;
        }
-       UseNoteNameSystem(std::nullopt);
-       Translation::UseLanguage("", LocaleFolder());
      }},
     {"TheLanguagesOwnNoteNames", "starting",
      "Without it, the notes are named as the language names them: German and Dutch with their "
@@ -143,10 +141,10 @@ const THelpStatement kStatements[] = {
        } languages[] = {{"de", "Fis B H"},    {"nl", "Fis Bes B"},  {"fr", "Fa# Sib Si"},
                         {"it", "Fa# Sib Si"}, {"es", "Fa# Sib Si"}, {"pt_BR", "Fá# Sib Si"}};
        for (const auto& language : languages) {
-         ASSERT_TRUE(Translation::UseLanguage(language.Language, LocaleFolder()));
+         const TTestLanguage in(language.Language);
+         ASSERT_TRUE(in.Found());
          EXPECT_EQ(SampleNoteNames(), language.Names) << language.Language;
        }
-       Translation::UseLanguage("", LocaleFolder());
      }},
     {"HelpAndVersion", "starting",
      "\"--help\" (or \"-h\") prints a short usage and ends; \"--version\" prints the version "

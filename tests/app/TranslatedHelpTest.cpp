@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/language.h"
-#include "platform/classes/Translation.h"
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/TestLanguage.h"
 #include "tests/support/FileText.h"
 
 namespace {
@@ -81,18 +81,13 @@ TEST(TranslatedHelp, HasEveryTopicAndLinkOfTheEnglishInTheSameOrder) {
   }
 }
 
-class TTranslatedHelpViewerTest : public TMainWindowTest {
- protected:
-  void TearDown() override {
-    TMainWindowTest::TearDown();
-    Translation::UseLanguage("", LocaleFolder());
-  }
-};
+class TTranslatedHelpViewerTest : public TMainWindowTest {};
 
 TEST_F(TTranslatedHelpViewerTest, TheHelpCommandShowsTheLanguagesOwnHelp) {
   for (const std::string& language : TranslatedLanguages()) {
     SCOPED_TRACE(language);
-    ASSERT_TRUE(Translation::UseLanguage(language, LocaleFolder()));
+    const TTestLanguage in(language);
+    ASSERT_TRUE(in.Found());
     Form().Help2Click(nullptr);
     ASSERT_NE(THelpViewer::Current(), nullptr);
     const THelpFile& shown = THelpViewer::Current()->Page().File();

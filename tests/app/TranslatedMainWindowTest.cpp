@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "app/language.h"
 #include "controls/BtChkBox.h"
 #include "music/TranslatedMusic.h"
-#include "platform/classes/Translation.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Menus.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/TestLanguage.h"
 
 namespace {
 
@@ -44,16 +43,14 @@ class TTranslatedMainWindowTest : public TMainWindowTest,
                                   public ::testing::WithParamInterface<TWindowCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Translation::UseLanguage(GetParam().Language, LocaleFolder()));
-    UseNoteNameSystem(GetParam().NoteNames);
+    ASSERT_TRUE(language_.Found());
     TMainWindowTest::SetUp();
     Uncover();
   }
-  void TearDown() override {
-    TMainWindowTest::TearDown();
-    UseNoteNameSystem(std::nullopt);
-    Translation::UseLanguage("", LocaleFolder());
-  }
+
+ private:
+  // Chosen before the window is made, given back once it is gone.
+  const TTestLanguage language_{GetParam().Language, GetParam().NoteNames};
 };
 
 TEST_P(TTranslatedMainWindowTest, NamesEveryKeyInTheChosenSystemAndLanguage) {

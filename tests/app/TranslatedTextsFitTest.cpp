@@ -13,11 +13,11 @@
 #include "app/language.h"
 #include "app/staff_window.h"
 #include "music/TranslatedMusic.h"
-#include "platform/classes/Translation.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/MessageForm.h"
 #include "platform/help/HelpViewer.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/TestLanguage.h"
 #include "tests/app/TextFit.h"
 
 namespace {
@@ -80,8 +80,7 @@ class TTranslatedTextsFitTest : public TMainWindowTest,
                                 public ::testing::WithParamInterface<TFitCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Translation::UseLanguage(GetParam().Language, LocaleFolder()));
-    UseNoteNameSystem(GetParam().NoteNames);
+    ASSERT_TRUE(language_.Found());
     TMainWindowTest::SetUp();
   }
   std::vector<const TLabel*> DiscNames() {
@@ -94,11 +93,10 @@ class TTranslatedTextsFitTest : public TMainWindowTest,
   std::vector<const TLabel*> Fields() {
     return {&Get<TLabel>("Label1"), &Get<TLabel>("Label18"), &Get<TLabel>("Label19")};
   }
-  void TearDown() override {
-    TMainWindowTest::TearDown();
-    UseNoteNameSystem(std::nullopt);
-    Translation::UseLanguage("", LocaleFolder());
-  }
+
+ private:
+  // Chosen before the window is made, given back once it is gone.
+  const TTestLanguage language_{GetParam().Language, GetParam().NoteNames};
 };
 
 TEST_P(TTranslatedTextsFitTest, EveryTextFitsItsControl) {
