@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engraving/StaffPositions.h"
 #include "platform/graphics/Canvas.h"
 
 TGrandStaff::TGrandStaff(TGrandStaffMusic music, int staffSpace, TMusicFont& font)
@@ -36,7 +37,7 @@ TRect TGrandStaff::NoteRect(size_t note) const {
   const double y = layout_.StaffY(place.Staff, place.Step);
   double inkTop = y - top, inkBottom = y - bottom;
   double left = place.Left, right = place.HeadRight;
-  for (const int ledger : place.LedgerSteps) {
+  for (const int ledger : LedgerSteps(place.Step)) {
     const double ledgerY = layout_.StaffY(place.Staff, ledger);
     inkTop = std::min(inkTop, ledgerY - kLedgerLineThickness / 2);
     inkBottom = std::max(inkBottom, ledgerY + kLedgerLineThickness / 2);

@@ -125,7 +125,6 @@ TStaffLayout LayOutGrandStaff(const TGrandStaffMusic& music, const TGlyphBoxes& 
     place.HeadLeft = headLeft;
     place.HeadRight = headLeft + headBox.Width();
     place.Left = headLeft - room;
-    place.LedgerSteps = ledgers;
     place.LedgerLeft = place.HeadLeft - ledgerLeft;
     place.LedgerRight = place.HeadRight + kLedgerExtension;
     layout.Glyphs.push_back(

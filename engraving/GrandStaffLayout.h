@@ -68,9 +68,9 @@ struct TNotePlace {
   double HeadLeft = 0, HeadRight = 0;
   TClef Staff = TClef::Treble;
   int Step = 0;
-  std::optional<int> Accidental;           // the alteration written before the note
-  std::vector<int> LedgerSteps;            // the steps of its ledger lines, none on the staff
-  double LedgerLeft = 0, LedgerRight = 0;  // the ends of its ledger lines
+  std::optional<int> Accidental;  // the alteration written before the note
+  // The ends of its ledger lines, where LedgerSteps(Step) gives it any.
+  double LedgerLeft = 0, LedgerRight = 0;
 };
 
 struct TStaffLayout {
