@@ -13,7 +13,7 @@
 #include "platform/accessibility/AtkNode.h"
 #include "platform/accessibility/DesktopStatus.h"
 #include "platform/accessibility/GlibPump.h"
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 #include "platform/host/Host.h"
 #include "platform/windows/TopWindow.h"
 

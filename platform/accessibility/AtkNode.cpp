@@ -6,7 +6,7 @@
 
 #include "platform/accessibility/AccessibleView.h"
 #include "platform/classes/Translation.h"
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 #include "platform/host/Host.h"
 
 // Contents:

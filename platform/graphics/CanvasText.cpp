@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "platform/classes/Exceptions.h"
+#include "platform/classes/Utf8.h"
 #include "platform/graphics/CoverageBlend.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/TextLayout.h"
-#include "platform/graphics/Utf8.h"
 
 // Draws lines of text on a canvas's surface in the canvas's font and colours.
 class TCanvasText {

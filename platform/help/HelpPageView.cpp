@@ -5,8 +5,8 @@
 #include "platform/classes/ClassBuilder.h"
 #include "platform/classes/Exceptions.h"
 #include "platform/classes/Translation.h"
+#include "platform/classes/Utf8.h"
 #include "platform/forms/Form.h"
-#include "platform/graphics/Utf8.h"
 
 namespace {
 

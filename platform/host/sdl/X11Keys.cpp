@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/classes/Utf8.h"
+
 namespace {
 
 // The character a keysym types: Latin-1 keysyms are their own code, and keysyms from
@@ -15,26 +17,6 @@ char32_t CharacterOf(KeySym keysym) {
   if (keysym >= 0x01000100 && keysym <= 0x0110FFFF)
     return static_cast<char32_t>(keysym - 0x01000000);
   return 0;
-}
-
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 }  // namespace
@@ -54,7 +36,7 @@ bool ReadX11Key(const SDL_SysWMmsg* message, THostEvent& key) {
   // As GTK tells its keys: the character when one that shows is typed, else the name.
   const char32_t c = CharacterOf(keysym);
   if (c > U' ' && c != 0x7F) {
-    key.KeyText = Utf8(c);
+    key.KeyText = EncodeUtf8({&c, 1});
   } else {
     const char* name = XKeysymToString(keysym);
     key.KeyText = name ? name : "";

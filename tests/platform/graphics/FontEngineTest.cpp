@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 
 namespace {
 

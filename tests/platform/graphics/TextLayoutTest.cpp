@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 
 namespace {
 

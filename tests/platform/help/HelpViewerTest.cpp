@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/accessibility/AccessibleView.h"
+#include "platform/classes/Utf8.h"
 #include "platform/controls/Button.h"
-#include "platform/graphics/Utf8.h"
 #include "platform/help/HelpPageView.h"
 #include "platform/help/HelpScrollBar.h"
 #include "tests/harness/Harness.h"

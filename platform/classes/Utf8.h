@@ -1,4 +1,5 @@
-// UTF-8 text as Unicode characters, for measuring and drawing it glyph by glyph.
+// UTF-8 text as Unicode characters and back: for measuring and drawing text glyph by
+// glyph, counting a reader's offsets, and the text a key types.
 #pragma once
 
 #include <string>

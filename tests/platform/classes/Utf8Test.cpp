@@ -1,4 +1,4 @@
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 
 #include <gtest/gtest.h>
 

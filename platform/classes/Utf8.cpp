@@ -1,4 +1,4 @@
-#include "platform/graphics/Utf8.h"
+#include "platform/classes/Utf8.h"
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
